@@ -1,0 +1,19 @@
+// Kurssiralli: starts on the start screen.
+#include "market/RandomSource.h"
+#include "screens/Windows.h"
+
+#include <QApplication>
+
+int main(int, char* argv[]) {
+    // The game takes no command line: Qt sees only the program name.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    // The game ends only where it says so, never because its last visible
+    // window went away for a moment (as between start screen and board).
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    market::ClockRandomSource random;
+    screens::Windows windows(random, [] { QCoreApplication::exit(0); });
+    windows.show(screens::WindowId::Form1);
+    return QApplication::exec();
+}

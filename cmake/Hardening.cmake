@@ -1,0 +1,1 @@
+# Release hardening flags (filled in by the packaging work).

@@ -1,0 +1,98 @@
+// The six listed companies with every constant the rules use, in board order.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace market {
+
+// The names of the board's controls that show one company row.
+struct RowControls {
+    std::string_view price;
+    std::string_view holding;
+    std::string_view buy;
+    std::string_view sell;
+    std::string_view fallArrow;
+    std::string_view riseArrow;
+};
+
+// A shock and the range of the third draw of a month step; kept as data,
+// they do not move a price (see MonthStep.h).
+struct Shock {
+    double fall;
+    double rise;
+    int drawMin;
+    int drawMax;
+};
+
+// One fixed row of the company table.
+struct Company {
+    std::string_view name;
+    std::string_view initialPrice;
+    int stepCounts; // a month moves the price by 0 to N - 1 hundredths
+    double floor;   // a start price below this bankrupts the company
+    std::string_view priceAfterBankruptcy;
+    double recoveryLevel; // a start price above this enables buying again
+    Shock shock;
+    RowControls controls;
+};
+
+inline constexpr std::size_t CompanyCount = 6;
+
+inline constexpr std::array<Company, CompanyCount> CompanyTable{{
+    {"Karkki King Oy",
+     "3,35",
+     200,
+     1,
+     "3,1",
+     3.2,
+     {5, 5, 1, 10},
+     {"KKkurssi", "KKoma", "Osta1", "Myy1", "ka", "ky"}},
+    {"Malio Oy",
+     "12,05",
+     500,
+     1,
+     "10",
+     12,
+     {8, 10, 1, 8},
+     {"Mkurssi", "Moma", "Osta2", "Myy2", "MA", "my"}},
+    {"Somero Oy",
+     "25,25",
+     1000,
+     5,
+     "25",
+     26,
+     {14, 14, 0, 11},
+     {"Skurssi", "Soma", "osta3", "Myy3", "sa", "sy"}},
+    {"Gigasofta Oy",
+     "52,40",
+     2000,
+     20,
+     "50",
+     52,
+     {30, 35, 0, 17},
+     {"Gkurssi", "Goma", "Osta4", "myy4", "ga", "gy"}},
+    {"Rambonia Oy",
+     "61,35",
+     1200,
+     20,
+     "54,21",
+     54.22,
+     {20, 30, 0, 9},
+     {"Rkurssi", "Roma", "Osta5", "Myy5", "ra", "ry"}},
+    {"Mc Burger Oy",
+     "37,50",
+     800,
+     20,
+     "30",
+     30.22,
+     {20, 20, 0, 14},
+     {"BKurssi", "Boma", "osta6", "myy6", "ba", "by"}},
+}};
+
+inline constexpr std::string_view InitialMoney = "1000";
+inline constexpr double LossBelow = 0;
+inline constexpr double WinAbove = 10000;
+
+} // namespace market

@@ -1,0 +1,49 @@
+// The common frame of the game's windows.
+#include "GameWindow.h"
+
+#include "Windows.h"
+#include "assets/Pictures.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+namespace screens {
+
+GameWindow::GameWindow(Windows& windows, WindowId id, QSize clientSize, QPoint firstPlace,
+                       FrameClose frameClose)
+    : QWidget(nullptr), windows_(windows), id_(id), frameClose_(frameClose) {
+    setObjectName(QString::fromLatin1(windowName(id).data(), qsizetype(windowName(id).size())));
+    setWindowTitle(QStringLiteral("Kurssiralli"));
+    setWindowIcon(pictures::programIcon());
+    setGeometry(QRect(firstPlace, clientSize));
+    setFixedSize(clientSize);
+}
+
+void GameWindow::setFocusOrder(std::vector<QWidget*> order) {
+    focusOrder_ = std::move(order);
+    for (std::size_t i = 1; i < focusOrder_.size(); ++i)
+        QWidget::setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    // Closing from the frame runs no action of the game's own: the board,
+    // the start screen and the outcome windows end the program as their
+    // buttons do; the help window and the notice are only hidden.
+    event->ignore();
+    if (frameClose_ == FrameClose::EndProgram)
+        windows_.end();
+    else
+        windows_.hide(id_);
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    for (QWidget* widget : focusOrder_) {
+        if (widget->isEnabled() && widget->isVisibleTo(this)) {
+            widget->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+} // namespace screens

@@ -1,0 +1,44 @@
+// What all six windows share: caption, icon, client size and place, frame close.
+#pragma once
+
+#include "WindowId.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+#include <vector>
+
+namespace screens {
+
+class Windows;
+
+// What closing the window from its frame does.
+enum class FrameClose { EndProgram, HideWindow };
+
+class GameWindow : public QWidget {
+    Q_OBJECT
+public:
+    // clientSize and firstPlace are in pixels; the place is where the client
+    // area's top-left corner first stands on the screen.
+    GameWindow(Windows& windows, WindowId id, QSize clientSize, QPoint firstPlace,
+               FrameClose frameClose);
+
+protected:
+    Windows& windows() const { return windows_; }
+    WindowId id() const { return id_; }
+
+    // Chains the keyboard focus through these widgets in this order; when the
+    // window is shown, the focus goes to the first enabled one.
+    void setFocusOrder(std::vector<QWidget*> order);
+
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Windows& windows_;
+    WindowId id_;
+    FrameClose frameClose_;
+    std::vector<QWidget*> focusOrder_;
+};
+
+} // namespace screens

@@ -1,0 +1,91 @@
+// The window registry and the window operations.
+#include "Windows.h"
+
+#include "Form1.h"
+#include "Form2.h"
+#include "Form4.h"
+#include "Konkka.h"
+#include "helppi.h"
+#include "voitto.h"
+
+#include <utility>
+
+namespace screens {
+
+namespace {
+
+std::size_t indexOf(WindowId id) {
+    return static_cast<std::size_t>(id);
+}
+
+} // namespace
+
+Windows::Windows(market::RandomSource& random, EndHandler onEnd)
+    : random_(random), onEnd_(std::move(onEnd)) {}
+
+Windows::~Windows() {
+    for (auto& window : windows_)
+        delete window.data();
+}
+
+QWidget* Windows::create(WindowId id) {
+    switch (id) {
+    case WindowId::Form1:
+        return new Form1(*this);
+    case WindowId::Form2:
+        return new Form2(*this, random_);
+    case WindowId::Konkka:
+        return new Konkka(*this);
+    case WindowId::Form4:
+        return new Form4(*this);
+    case WindowId::voitto:
+        return new voitto(*this);
+    case WindowId::helppi:
+        return new helppi(*this);
+    }
+    return nullptr;
+}
+
+QWidget* Windows::show(WindowId id) {
+    if (ended_)
+        return nullptr;
+    auto& slot = windows_[indexOf(id)];
+    if (!slot)
+        slot = create(id);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot.data();
+}
+
+void Windows::hide(WindowId id) {
+    if (QWidget* window = find(id))
+        window->hide();
+}
+
+void Windows::unload(WindowId id) {
+    auto& slot = windows_[indexOf(id)];
+    if (!slot)
+        return;
+    QWidget* window = slot.data();
+    slot = nullptr;
+    window->hide();
+    window->deleteLater();
+}
+
+void Windows::end() {
+    if (ended_)
+        return;
+    ended_ = true;
+    for (auto& window : windows_)
+        if (window)
+            window->hide();
+    if (onEnd_)
+        onEnd_();
+}
+
+QWidget* Windows::find(WindowId id) const {
+    return windows_[indexOf(id)].data();
+}
+
+} // namespace screens

@@ -1,0 +1,62 @@
+// Every window of the game known by its name, created on its first show, at most once.
+#pragma once
+
+#include "WindowId.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+namespace market {
+class RandomSource;
+}
+
+namespace screens {
+
+// The four window operations: show, hide, unload and end.
+class Windows {
+public:
+    // What end() does after every window is hidden: the game quits the
+    // application's event loop; tests record that the program ended.
+    using EndHandler = std::function<void()>;
+
+    Windows(market::RandomSource& random, EndHandler onEnd);
+    ~Windows();
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
+
+    // Creates the window in its design state if it is not loaded, makes it
+    // visible, raises it and makes it the active window. Returns the window,
+    // or nullptr once the program has ended.
+    QWidget* show(WindowId id);
+
+    // Takes the window off the screen; it keeps its state.
+    void hide(WindowId id);
+
+    // Destroys the window (safely, even from inside one of its own clicks).
+    // A later show would create it anew.
+    void unload(WindowId id);
+
+    // Ends the program at once: every window is hidden, no later operation
+    // does anything, and the end handler runs.
+    void end();
+
+    // The loaded window, or nullptr.
+    QWidget* find(WindowId id) const;
+
+    template <class W> W* findAs(WindowId id) const { return qobject_cast<W*>(find(id)); }
+    template <class W> W* showAs(WindowId id) { return qobject_cast<W*>(show(id)); }
+
+    bool hasEnded() const { return ended_; }
+
+private:
+    QWidget* create(WindowId id);
+
+    market::RandomSource& random_;
+    EndHandler onEnd_;
+    std::array<QPointer<QWidget>, AllWindows.size()> windows_{};
+    bool ended_ = false;
+};
+
+} // namespace screens

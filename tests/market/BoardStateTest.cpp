@@ -1,0 +1,47 @@
+// The company table and the board's initial state.
+#include "market/BoardState.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string_view>
+
+namespace {
+
+using market::BoardState;
+using market::CompanyTable;
+
+TEST(BoardState, InitialStateKeepsTheTextsAsWritten) {
+    const BoardState state = BoardState::initial();
+    EXPECT_EQ(state.money, "1000");
+    const char* prices[] = {"3,35", "12,05", "25,25", "52,40", "61,35", "37,50"};
+    for (std::size_t i = 0; i < market::CompanyCount; ++i) {
+        const auto& row = state.rows[i];
+        EXPECT_EQ(row.price, prices[i]);
+        EXPECT_EQ(row.holding, "0");
+        EXPECT_TRUE(row.buyEnabled);
+        EXPECT_FALSE(row.sellEnabled);
+        EXPECT_FALSE(row.fallArrowVisible);
+        EXPECT_FALSE(row.riseArrowVisible);
+    }
+}
+
+TEST(CompanyTable, BankruptcyNeverReenablesBuyingInTheSameStep) {
+    for (const auto& company : CompanyTable) {
+        EXPECT_LT(company.floor, company.recoveryLevel) << company.name;
+        EXPECT_LE(market::readAmount(company.priceAfterBankruptcy), company.recoveryLevel)
+            << company.name;
+        EXPECT_LE(company.shock.drawMin, company.shock.drawMax) << company.name;
+    }
+}
+
+TEST(CompanyTable, ControlNamesAreUnique) {
+    std::set<std::string_view> names;
+    for (const auto& company : CompanyTable) {
+        const auto& c = company.controls;
+        for (auto name : {c.price, c.holding, c.buy, c.sell, c.fallArrow, c.riseArrow})
+            EXPECT_TRUE(names.insert(name).second) << name;
+    }
+    EXPECT_EQ(names.size(), 36u);
+}
+
+} // namespace
