@@ -53,7 +53,7 @@ void monthStep(BoardState& state, RandomSource& random, ScreenRequests& requests
         row.riseArrowVisible = !falls;
 
         if (start[i] < company.floor) {
-            row.holding = "0";
+            row.holding = AmountText("0");
             row.price = AmountText(company.priceAfterBankruptcy);
             requests.bankruptcyNotice(company.name);
             row.buyEnabled = false;
