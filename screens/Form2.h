@@ -1,7 +1,15 @@
-// The board `Form2` (placeholder until its layout lands).
+// The board `Form2`: money, six company rows, trading and the month step.
 #pragma once
 
+#include "GameRequests.h"
 #include "GameWindow.h"
+#include "market/BoardState.h"
+
+#include <array>
+#include <cstddef>
+
+class QLabel;
+class QPushButton;
 
 namespace market {
 class RandomSource;
@@ -12,7 +20,33 @@ namespace screens {
 class Form2 : public GameWindow {
     Q_OBJECT
 public:
-    explicit Form2(Windows& windows, market::RandomSource& random);
+    // The board in its design state: the initial BoardState.
+    Form2(Windows& windows, market::RandomSource& random);
+
+    const market::BoardState& state() const { return state_; }
+
+private:
+    // The controls that show one company row's texts and flags.
+    struct RowControls {
+        QLabel* price = nullptr;
+        QLabel* holding = nullptr;
+        QPushButton* buy = nullptr;
+        QPushButton* sell = nullptr;
+        QLabel* fallArrow = nullptr;
+        QLabel* riseArrow = nullptr;
+    };
+
+    void buy(std::size_t row);
+    void sell(std::size_t row);
+    void nextMonth();
+    // Writes every text and flag of the state into its control.
+    void showState();
+
+    market::BoardState state_ = market::BoardState::initial();
+    market::RandomSource& random_;
+    GameRequests requests_;
+    QLabel* money_ = nullptr;
+    std::array<RowControls, market::CompanyCount> rows_{};
 };
 
 } // namespace screens

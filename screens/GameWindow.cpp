@@ -5,18 +5,31 @@
 #include "assets/Pictures.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QShowEvent>
 
 namespace screens {
 
 GameWindow::GameWindow(Windows& windows, WindowId id, QSize clientSize, QPoint firstPlace,
                        FrameClose frameClose)
-    : QWidget(nullptr), windows_(windows), id_(id), frameClose_(frameClose) {
+    : QWidget(nullptr), windows_(windows), id_(id), clientSize_(clientSize),
+      firstPlace_(firstPlace), frameClose_(frameClose) {
     setObjectName(QString::fromLatin1(windowName(id).data(), qsizetype(windowName(id).size())));
     setWindowTitle(QStringLiteral("Kurssiralli"));
     setWindowIcon(pictures::programIcon());
     setGeometry(QRect(firstPlace, clientSize));
     setFixedSize(clientSize);
+}
+
+QWidget* GameWindow::attachMenuBar(QMenuBar* menuBar) {
+    const int barHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, clientSize_.width(), barHeight);
+    auto* client = new QWidget(this);
+    client->setGeometry(QRect(QPoint(0, barHeight), clientSize_));
+    const QSize windowSize(clientSize_.width(), clientSize_.height() + barHeight);
+    setGeometry(QRect(firstPlace_ - QPoint(0, barHeight), windowSize));
+    setFixedSize(windowSize);
+    return client;
 }
 
 void GameWindow::setFocusOrder(std::vector<QWidget*> order) {

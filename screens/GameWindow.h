@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <vector>
 
+class QMenuBar;
+
 namespace screens {
 
 class Windows;
@@ -27,6 +29,11 @@ protected:
     Windows& windows() const { return windows_; }
     WindowId id() const { return id_; }
 
+    // Puts the menu bar above the client area and grows the window by its
+    // height, so that the client area keeps its size and first place.
+    // Returns the client area, the parent of the window's controls.
+    QWidget* attachMenuBar(QMenuBar* menuBar);
+
     // Chains the keyboard focus through these widgets in this order; when the
     // window is shown, the focus goes to the first enabled one.
     void setFocusOrder(std::vector<QWidget*> order);
@@ -37,6 +44,8 @@ protected:
 private:
     Windows& windows_;
     WindowId id_;
+    QSize clientSize_;
+    QPoint firstPlace_;
     FrameClose frameClose_;
     std::vector<QWidget*> focusOrder_;
 };

@@ -1,0 +1,28 @@
+// The help window's text and the maker's feedback address.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace screens {
+
+// Where players send feedback; ends the help text and the win text.
+inline constexpr char FeedbackAddress[] = "palaute@lumiokka.fi";
+
+// The help text's lines as the help box shows them, each to be ended by CR LF.
+inline constexpr std::array<std::string_view, 12> HelpLines{
+    "Pelissä on tarkoitus saada 10000 euroa ",
+    "sijoittamalla eri osakkeisiin. ",
+    "Joka tapahtuu painamalla osakkeen \"osta\" ",
+    "nappia ja myynti tapahtuu painamalla \"myy\" ",
+    "nappia.",
+    "Kun painat \"seuraava kuukausi\" nappia ",
+    "osakkeiden arvo saattaa muuttua.",
+    "Jos rahasit ovat miinuksilla peli loppuu,",
+    "joten tarkkaille rahojasi!!!",
+    "Pelin on tehnyt ja tuottanut Lumiokka software ",
+    "vounna 2001 palautetta osoitteeseen ",
+    FeedbackAddress,
+};
+
+} // namespace screens
