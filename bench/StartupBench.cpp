@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <poll.h>
 #include <signal.h>
@@ -100,7 +101,8 @@ pid_t start(const std::string& program) {
     const pid_t pid = fork();
     if (pid == 0) {
         // The programs' own start-up chatter would only clutter the table.
-        freopen("/dev/null", "w", stderr);
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
+            dup2(quiet, STDERR_FILENO);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
