@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+"""Installs the game into a temporary folder, or builds its .deb there and
+unpacks it, and checks every file stands where a Linux desktop looks for it.
+
+Usage: check_package.py install|deb BUILD_DIR APP_ID VERSION ICON_SIZES
+
+Nothing is written outside the build folder and a temporary folder; the
+package is unpacked with dpkg-deb -x, never installed.
+"""
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+# The Debian packages that the desktop needs besides the libraries.
+FONT_PACKAGES = ["fonts-comic-neue", "fonts-liberation2"]
+# Libraries the game cannot start without: dpkg-shlibdeps must have found them.
+LIBRARY_PACKAGES = ["libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6"]
+
+
+def run(*command, cwd=None):
+    return subprocess.run(command, check=True, capture_output=True, text=True, cwd=cwd).stdout
+
+
+def expected_files(app_id, icon_sizes):
+    files = {
+        "bin/kurssiralli",
+        f"share/applications/{app_id}.desktop",
+        f"share/metainfo/{app_id}.metainfo.xml",
+        "share/doc/kurssiralli/copyright",
+    }
+    files |= {f"share/icons/hicolor/{s}x{s}/apps/{app_id}.png" for s in icon_sizes}
+    return files
+
+
+def check_tree(prefix, app_id, icon_sizes):
+    """Returns the faults of an installed tree under prefix."""
+    faults = []
+    present = {str(p.relative_to(prefix)) for p in prefix.rglob("*") if not p.is_dir()}
+    faults += [f"missing {name}" for name in sorted(expected_files(app_id, icon_sizes) - present)]
+    faults += [f"out of place {name}" for name in sorted(present)
+               if not name.startswith(("bin/", "share/"))]
+    program = prefix / "bin/kurssiralli"
+    if program.exists() and not os.access(program, os.X_OK):
+        faults.append("bin/kurssiralli is not executable")
+    for size in icon_sizes:
+        icon = prefix / f"share/icons/hicolor/{size}x{size}/apps/{app_id}.png"
+        if icon.exists() and f"{size} x {size}" not in run("file", str(icon)):
+            faults.append(f"{icon.name} in {size}x{size} is not {size} x {size} pixels")
+    desktop = prefix / f"share/applications/{app_id}.desktop"
+    if desktop.exists():
+        result = subprocess.run(["desktop-file-validate", str(desktop)],
+                                capture_output=True, text=True)
+        if result.returncode != 0 or "error" in result.stdout:
+            faults.append("desktop entry: " + result.stdout.strip())
+    # Checks the metainfo together with the desktop entry and icon it names.
+    result = subprocess.run(["appstreamcli", "validate-tree", "--no-net", str(prefix)],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        faults.append("appstream tree: " + result.stdout.strip())
+    return faults
+
+
+def control_fields(deb):
+    fields = {}
+    for line in run("dpkg-deb", "--field", str(deb)).splitlines():
+        if line and not line[0].isspace() and ":" in line:
+            key, value = line.split(":", 1)
+            fields[key] = value.strip()
+    return fields
+
+
+def check_control(deb, version):
+    fields = control_fields(deb)
+    depends = {d.split()[0] for d in fields.get("Depends", "").replace("|", ",").split(",")
+               if d.strip()}
+    faults = [f"Depends lacks {p}" for p in LIBRARY_PACKAGES + FONT_PACKAGES
+              if p not in depends]
+    if fields.get("Version") != version:
+        faults.append(f"Version is {fields.get('Version')!r}, not {version!r}")
+    if "@" not in fields.get("Maintainer", ""):
+        faults.append("no maintainer address")
+    if not fields.get("Description"):
+        faults.append("no description")
+    if fields.get("Architecture") != run("dpkg", "--print-architecture").strip():
+        faults.append(f"Architecture is {fields.get('Architecture')!r}")
+    return faults
+
+
+def main():
+    mode, build_dir, app_id, version, icon_sizes = sys.argv[1:6]
+    icon_sizes = icon_sizes.split(";")
+    with tempfile.TemporaryDirectory(prefix="kurssiralli-") as temp:
+        temp = pathlib.Path(temp)
+        if mode == "install":
+            run("cmake", "--install", build_dir, "--prefix", str(temp / "prefix"))
+            faults = check_tree(temp / "prefix", app_id, icon_sizes)
+        else:
+            run("cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"),
+                "-B", str(temp / "out"))
+            debs = list((temp / "out").glob("*.deb"))
+            if len(debs) != 1:
+                print(f"expected one .deb, found {debs}")
+                return 1
+            run("dpkg-deb", "-x", str(debs[0]), str(temp / "root"))
+            faults = check_control(debs[0], version)
+            faults += check_tree(temp / "root/usr", app_id, icon_sizes)
+            outside = [p.name for p in (temp / "root").iterdir() if p.name != "usr"]
+            faults += [f"outside /usr: {name}" for name in outside]
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
