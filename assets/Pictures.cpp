@@ -1,41 +1,43 @@
-// Placeholder pictures of the right sizes, until the drawn ones land.
+// The game's pictures, read from the drawings compiled into the program.
 #include "Pictures.h"
 
-#include <QColor>
+#include "PictureFiles.h"
+
+#include <QString>
+#include <algorithm>
 
 namespace pictures {
 
+namespace {
+
+const PictureFile& fileOf(Picture picture) {
+    return *std::ranges::find(pictureFiles, picture, &PictureFile::picture);
+}
+
+QString resourcePath(const QString& baseName) {
+    return QString::fromLatin1(resourceFolder) + baseName + QStringLiteral(".png");
+}
+
+} // namespace
+
 QSize size(Picture picture) {
-    switch (picture) {
-    case Picture::TitleBanner:
-        return {300, 100};
-    case Picture::SmallBanner:
-        return {250, 50};
-    case Picture::RiseArrow:
-    case Picture::FallArrow:
-        return {32, 32};
-    case Picture::LossBackground:
-        return {255, 200};
-    case Picture::WinBackground:
-        return {338, 150};
-    case Picture::Cheer:
-        return {50, 50};
-    }
-    return {};
+    const PictureFile& file = fileOf(picture);
+    return {file.width, file.height};
 }
 
 QPixmap pixmap(Picture picture, qreal devicePixelRatio) {
-    const qreal ratio = devicePixelRatio > 1.0 ? 2.0 : 1.0;
-    QPixmap result(size(picture) * ratio);
-    result.fill(picture == Picture::FallArrow ? QColor(200, 0, 0) : QColor(0, 0, 200));
-    result.setDevicePixelRatio(ratio);
+    const bool twice = devicePixelRatio > 1.0;
+    const QString name = QString::fromLatin1(fileOf(picture).name);
+    QPixmap result(resourcePath(twice ? name + QStringLiteral("@2x") : name));
+    result.setDevicePixelRatio(twice ? 2.0 : 1.0);
     return result;
 }
 
 QIcon programIcon() {
-    QPixmap icon(32, 32);
-    icon.fill(QColor(128, 0, 128));
-    return QIcon(icon);
+    QIcon icon;
+    for (const int side : iconSizes)
+        icon.addFile(resourcePath(QStringLiteral("icon-%1").arg(side)), QSize(side, side));
+    return icon;
 }
 
 } // namespace pictures
