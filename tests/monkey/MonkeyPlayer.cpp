@@ -1,0 +1,234 @@
+// The random player: chooses among what the screen offers and sends real events.
+#include "MonkeyPlayer.h"
+
+#include "market/AmountText.h"
+#include "market/CompanyTable.h"
+#include "screens/WindowId.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace monkey {
+
+namespace {
+
+// The buttons whose click ends the program: "Lopetus" of the start screen and
+// of the board, "OK" of the loss and win windows.
+constexpr std::array<std::pair<const char*, const char*>, 4> EndingButtons{{
+    {"Form1", "Command2"},
+    {"Form2", "Command1"},
+    {"Form4", "Command1"},
+    {"voitto", "Command1"},
+}};
+
+// The windows whose frame close ends the program; the others only hide.
+constexpr std::array<const char*, 4> EndingFrames{"Form1", "Form2", "Form4", "voitto"};
+
+bool isEndingButton(const QString& window, const QString& button) {
+    for (const auto& [w, b] : EndingButtons)
+        if (window == QLatin1String(w) && button == QLatin1String(b))
+            return true;
+    return false;
+}
+
+bool isEndingFrame(const QString& window) {
+    for (const char* w : EndingFrames)
+        if (window == QLatin1String(w))
+            return true;
+    return false;
+}
+
+bool isGameWindow(const QWidget* widget) {
+    for (screens::WindowId id : screens::AllWindows) {
+        const std::string_view name = screens::windowName(id);
+        if (widget->objectName() == QLatin1String(name.data(), qsizetype(name.size())))
+            return true;
+    }
+    return false;
+}
+
+// How often each gesture is chosen against a click on an ordinary button (10).
+// Gestures that end the game are rare, so that games run long.
+constexpr double ButtonWeight = 10;
+constexpr double MonthWeight = 15;
+constexpr double EndingButtonWeight = 0.15;
+constexpr double DisabledButtonWeight = 1;
+constexpr double SpaceWeight = 4;
+constexpr double TabWeight = 4;
+constexpr double F1Weight = 2;
+constexpr double F12Weight = 0.1;
+constexpr double AltPWeight = 2;
+constexpr double MenuBarWeight = 2;
+constexpr double HidingCloseWeight = 2;
+constexpr double EndingCloseWeight = 0.1;
+constexpr double HelpItemWeight = 4;
+constexpr double QuitItemWeight = 0.5;
+constexpr double EscapeWeight = 3;
+
+// One gesture the screen offers now: what it is and how to send it.
+struct Choice {
+    double weight;
+    Action action;
+    std::function<void()> send;
+};
+
+// Sends one of the choices, drawn by weight.
+Action sendOne(std::vector<Choice>& choices, std::mt19937_64& random) {
+    std::vector<double> weights;
+    for (const Choice& choice : choices)
+        weights.push_back(choice.weight);
+    Choice& chosen =
+        choices[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random)];
+    chosen.send();
+    return chosen.action;
+}
+
+} // namespace
+
+bool Action::mustEnd() const {
+    switch (gesture) {
+    case Gesture::Click:
+    case Gesture::Space:
+        return targetEnabled && isEndingButton(window, target);
+    case Gesture::F12:
+        return window == QLatin1String("Form2") && windowActive;
+    case Gesture::MenuItemClick:
+    case Gesture::MenuKey:
+        return target == QLatin1String("mnuLopetus");
+    case Gesture::FrameClose:
+        return isEndingFrame(window);
+    default:
+        return false;
+    }
+}
+
+QString Action::describe() const {
+    static const std::array<const char*, 11> names{
+        "click",          "Space",           "Tab",      "F1",  "F12",        "Alt+P",
+        "menu bar click", "menu item click", "menu key", "Esc", "frame close"};
+    QString text = QString::fromLatin1(names[static_cast<std::size_t>(gesture)]) +
+                   QStringLiteral(" on ") + window;
+    if (!target.isEmpty())
+        text +=
+            QLatin1Char('/') + target + (targetEnabled ? QString() : QStringLiteral(" (disabled)"));
+    return text;
+}
+
+bool MonkeyPlayer::canAfford(QWidget* window, const QString& button) const {
+    const auto amount = [window](std::string_view field) {
+        const auto* label =
+            window->findChild<QLabel*>(QString::fromLatin1(field.data(), qsizetype(field.size())));
+        return label ? market::readAmount(label->text().toStdString()) : 0.0;
+    };
+    for (const market::Company& company : market::CompanyTable) {
+        const std::string_view buy = company.controls.buy;
+        if (button == QLatin1String(buy.data(), qsizetype(buy.size())))
+            return !careful_ || amount("Raha") >= amount(company.controls.price);
+    }
+    return true;
+}
+
+int MonkeyPlayer::pick(int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(random_);
+}
+
+Action MonkeyPlayer::act() {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        return actOnMenu(menu);
+    std::vector<QWidget*> visible;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && isGameWindow(widget))
+            visible.push_back(widget);
+    return actOnWindow(visible.at(static_cast<std::size_t>(pick(int(visible.size())))));
+}
+
+Action MonkeyPlayer::actOnMenu(QWidget* menuWidget) {
+    auto* menu = static_cast<QMenu*>(menuWidget);
+    // The menu belongs to the board's menu bar.
+    const QString window =
+        menu->parentWidget() ? menu->parentWidget()->window()->objectName() : QString();
+    std::vector<Choice> choices;
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator() || !item->isVisible())
+            continue;
+        const bool quit = item->objectName() == QLatin1String("mnuLopetus");
+        const QPoint centre = menu->actionGeometry(item).center();
+        choices.push_back(
+            {quit ? QuitItemWeight : HelpItemWeight,
+             {Gesture::MenuItemClick, window, item->objectName()},
+             [menu, centre] { QTest::mouseClick(menu, Qt::LeftButton, {}, centre); }});
+    }
+    choices.push_back({HelpItemWeight,
+                       {Gesture::MenuKey, window, QStringLiteral("mnuHelppi")},
+                       [menu] { QTest::keyClick(menu, Qt::Key_H); }});
+    choices.push_back({QuitItemWeight,
+                       {Gesture::MenuKey, window, QStringLiteral("mnuLopetus")},
+                       [menu] { QTest::keyClick(menu, Qt::Key_L); }});
+    choices.push_back({EscapeWeight, {Gesture::Escape, window, QString()}, [menu] {
+                           QTest::keyClick(menu, Qt::Key_Escape);
+                       }});
+    return sendOne(choices, random_);
+}
+
+Action MonkeyPlayer::actOnWindow(QWidget* window) {
+    // A user reaches a window by clicking on it, which makes it active.
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    const QString name = window->objectName();
+    const bool active = QApplication::activeWindow() == window;
+
+    std::vector<Choice> choices;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window) || !canAfford(window, button->objectName()))
+            continue;
+        const bool enabled = button->isEnabled();
+        const QString target = button->objectName();
+        double weight = DisabledButtonWeight;
+        if (enabled && isEndingButton(name, target))
+            weight = EndingButtonWeight;
+        else if (enabled)
+            weight = target == QLatin1String("Kuukausi") ? MonthWeight : ButtonWeight;
+        choices.push_back({weight, {Gesture::Click, name, target, enabled}, [button] {
+                               QTest::mouseClick(button, Qt::LeftButton);
+                           }});
+    }
+
+    // Keys go to the focused control of the active window, or to the window.
+    QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
+    const auto key = [focused](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        return [focused, k, modifiers] { QTest::keyClick(focused, k, modifiers); };
+    };
+    Action space{Gesture::Space, name, focused->objectName(), focused->isEnabled(), active};
+    if (!qobject_cast<QAbstractButton*>(focused))
+        space.target.clear();
+    choices.push_back({SpaceWeight, space, key(Qt::Key_Space)});
+    choices.push_back({TabWeight, {Gesture::Tab, name, {}, true, active}, key(Qt::Key_Tab)});
+    choices.push_back({F1Weight, {Gesture::F1, name, {}, true, active}, key(Qt::Key_F1)});
+    choices.push_back({F12Weight, {Gesture::F12, name, {}, true, active}, key(Qt::Key_F12)});
+    choices.push_back(
+        {AltPWeight, {Gesture::AltP, name, {}, true, active}, key(Qt::Key_P, Qt::AltModifier)});
+    if (auto* menuBar = window->findChild<QMenuBar*>()) {
+        for (QAction* title : menuBar->actions()) {
+            const QPoint centre = menuBar->actionGeometry(title).center();
+            choices.push_back(
+                {MenuBarWeight, {Gesture::MenuBarClick, name, {}, true, active}, [menuBar, centre] {
+                     QTest::mouseClick(menuBar, Qt::LeftButton, {}, centre);
+                 }});
+        }
+    }
+    choices.push_back({isEndingFrame(name) ? EndingCloseWeight : HidingCloseWeight,
+                       {Gesture::FrameClose, name, {}, true, active},
+                       [window] { window->close(); }});
+    return sendOne(choices, random_);
+}
+
+} // namespace monkey
