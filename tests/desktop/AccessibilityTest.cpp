@@ -1,0 +1,159 @@
+// What a screen reader finds in every window, and the game played by keyboard alone.
+#include "screens/Accessibility.h"
+
+#include "GameFixture.h"
+#include "market/CompanyTable.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSet>
+
+namespace {
+
+using screens::WindowId;
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+class AccessibilityTest : public testing_support::GameFixture {
+protected:
+    static void SetUpTestSuite() {
+        static bool installed = false;
+        if (!installed)
+            screens::Accessibility::install(*qobject_cast<QApplication*>(qApp));
+        installed = true;
+    }
+
+    static QAccessibleInterface* reader(QWidget* widget) {
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+        EXPECT_NE(interface, nullptr) << widget->objectName().toStdString();
+        return interface;
+    }
+
+    // What a screen reader says of the control: its name and its value.
+    std::pair<QString, QString> heard(WindowId id, std::string_view name) {
+        QAccessibleInterface* interface = reader(control(id, std::string(name).c_str()));
+        return {interface->text(QAccessible::Name), interface->text(QAccessible::Value)};
+    }
+
+    QWidget* focused() const { return QApplication::focusWidget(); }
+};
+
+TEST_F(AccessibilityTest, EveryButtonAndTextOfEveryWindowHasItsOwnName) {
+    for (WindowId id : screens::AllWindows) {
+        QWidget* window = windows.show(id);
+        QSet<QString> names;
+        int controls = 0;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(widget);
+            const bool readable = qobject_cast<QAbstractButton*>(widget) ||
+                                  qobject_cast<QPlainTextEdit*>(widget) ||
+                                  (label && !label->text().isEmpty() && label->text() != "€");
+            if (!readable || !widget->isVisibleTo(window))
+                continue;
+            ++controls;
+            const QString name = reader(widget)->text(QAccessible::Name);
+            SCOPED_TRACE(window->objectName().toStdString() + "/" +
+                         widget->objectName().toStdString());
+            EXPECT_FALSE(name.isEmpty());
+            // Same names in one window would leave the listener guessing
+            // (the static "Kpl" units aside).
+            if (name != "Kpl") {
+                EXPECT_FALSE(names.contains(name)) << name.toStdString();
+            }
+            names.insert(name);
+            if (qobject_cast<QAbstractButton*>(widget)) {
+                EXPECT_FALSE(reader(widget)->text(QAccessible::Description).isEmpty());
+            }
+        }
+        EXPECT_GT(controls, 0) << window->objectName().toStdString();
+        windows.hide(id);
+    }
+}
+
+TEST_F(AccessibilityTest, BoardControlsSayWhichCompanyTheyAreFor) {
+    showActive(WindowId::Form2);
+    const char* prices[] = {"3,35", "12,05", "25,25", "52,40", "61,35", "37,50"};
+    for (std::size_t row = 0; row < market::CompanyCount; ++row) {
+        const market::Company& company = market::CompanyTable[row];
+        const QString name = utf8(company.name);
+        SCOPED_TRACE(company.name);
+        EXPECT_EQ(heard(WindowId::Form2, company.controls.price),
+                  std::pair(name + ":n kurssi", QString(prices[row])));
+        EXPECT_EQ(heard(WindowId::Form2, company.controls.holding),
+                  std::pair(name + ":n omistus", QString("0")));
+        EXPECT_EQ(heard(WindowId::Form2, company.controls.buy).first, "Osta " + name);
+        EXPECT_EQ(heard(WindowId::Form2, company.controls.sell).first, "Myy " + name);
+        EXPECT_EQ(heard(WindowId::Form2, company.controls.riseArrow).first,
+                  name + ":n kurssi nousi");
+    }
+    // Static labels keep their own text as their name.
+    EXPECT_EQ(heard(WindowId::Form2, "Label7").first, "Yhtiö:");
+}
+
+TEST_F(AccessibilityTest, FieldsReadTheirCurrentTextAfterEveryChange) {
+    showActive(WindowId::Form2);
+    QAccessibleInterface* money = reader(control(WindowId::Form2, "Raha"));
+    ASSERT_NE(money->textInterface(), nullptr);
+    EXPECT_EQ(money->text(QAccessible::Name), "Rahat");
+    EXPECT_TRUE(money->state().readOnly);
+
+    click(control(WindowId::Form2, "Osta4"));
+    EXPECT_EQ(money->text(QAccessible::Value), "947,6");
+    QAccessibleTextInterface* text = money->textInterface();
+    EXPECT_EQ(text->text(0, text->characterCount()), "947,6");
+    EXPECT_EQ(text->characterCount(), 5);
+    // Each character has a place on the screen inside the field, left to right.
+    const QRect field(control(WindowId::Form2, "Raha")->mapToGlobal(QPoint(0, 0)),
+                      control(WindowId::Form2, "Raha")->size());
+    EXPECT_TRUE(field.contains(text->characterRect(0)));
+    EXPECT_LT(text->characterRect(0).left(), text->characterRect(4).left());
+    EXPECT_EQ(text->offsetAtPoint(text->characterRect(3).center()), 3);
+    EXPECT_EQ(heard(WindowId::Form2, "Goma").second, "1");
+}
+
+TEST_F(AccessibilityTest, KeyboardAlonePlaysTheGame) {
+    random.addMonth({35, 0, 100, 1999, 1, 50}, {true, false, false, true, false, true});
+    showActive(WindowId::Form1);
+    ASSERT_EQ(focused()->objectName(), "Command1");
+    QTest::keyClick(focused(), Qt::Key_Space); // "Pelaamaan"
+    QWidget* board = windows.find(WindowId::Form2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+
+    ASSERT_EQ(focused()->objectName(), "Osta1");
+    QTest::keyClick(focused(), Qt::Key_Space);
+    EXPECT_EQ(control<QLabel>(WindowId::Form2, "Raha")->text(), "996,65");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused()->objectName(), "Myy1");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused()->objectName(), "Kuukausi");
+    QTest::keyClick(focused(), Qt::Key_Space);
+    EXPECT_EQ(control<QLabel>(WindowId::Form2, "KKkurssi")->text(), "3,7");
+
+    QTest::keyClick(board, Qt::Key_P, Qt::AltModifier);
+    auto* menu = control<QMenu>(WindowId::Form2, "mnuPeli");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_H);
+    QWidget* help = windows.find(WindowId::helppi);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help));
+    EXPECT_EQ(focused()->objectName(), "Text1");
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused()->objectName(), "alkuun");
+    QTest::keyClick(focused(), Qt::Key_Space);
+    EXPECT_FALSE(help->isVisible());
+
+    // The window manager hands the focus back to the board.
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    QTest::keyClick(board, Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_L);
+    EXPECT_TRUE(ended);
+}
+
+} // namespace
