@@ -1,4 +1,4 @@
-// The loss window `Form4` (placeholder until its layout lands).
+// The loss window `Form4`: the money ran out; "OK" ends the program.
 #pragma once
 
 #include "GameWindow.h"
@@ -9,6 +9,10 @@ class Form4 : public GameWindow {
     Q_OBJECT
 public:
     explicit Form4(Windows& windows);
+
+protected:
+    // The loss picture at the top-left, unscaled; its last row is cut off.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace screens

@@ -1,4 +1,4 @@
-// The win window `voitto` (placeholder until its layout lands).
+// The win window `voitto`: congratulations; "OK" ends the program.
 #pragma once
 
 #include "GameWindow.h"
@@ -9,6 +9,11 @@ class voitto : public GameWindow {
     Q_OBJECT
 public:
     explicit voitto(Windows& windows);
+
+protected:
+    // The win picture at the top-left, unscaled; the strip below it keeps
+    // the window's own background.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace screens

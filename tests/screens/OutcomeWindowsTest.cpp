@@ -1,0 +1,344 @@
+// The notice, loss and win windows on their own: places, fonts, texts, pictures and buttons.
+#include "ScriptedRandom.h"
+#include "assets/Pictures.h"
+#include "screens/GameRequests.h"
+#include "screens/HelpText.h"
+#include "screens/Konkka.h"
+#include "screens/Twips.h"
+#include "screens/Windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+using pictures::Picture;
+using screens::twipsRect;
+using screens::WindowId;
+
+// Where a window's picture goes for a look by eye: the build folder.
+QString screenshotPath(const QString& name) {
+    QDir().mkpath(QStringLiteral(OUTCOME_SCREENSHOT_DIR));
+    return QStringLiteral(OUTCOME_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+}
+
+class OutcomeWindows : public testing::Test {
+protected:
+    QWidget* show(WindowId id) {
+        QWidget* window = windows.show(id);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return window;
+    }
+
+    template <class W = QWidget> W* control(WindowId id, const char* name) {
+        QWidget* window = windows.find(id);
+        return window ? window->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    QPushButton* okButton(WindowId id) { return control<QPushButton>(id, "Command1"); }
+
+    testing_support::ScriptedRandom random;
+    int ends = 0;
+    screens::Windows windows{random, [this] { ++ends; }};
+};
+
+struct WindowPlace {
+    WindowId id;
+    QRect clientArea;
+};
+
+TEST_F(OutcomeWindows, ClientAreasStandAtTheirFirstPlacesWithCaptionAndIcon) {
+    const WindowPlace places[] = {
+        {WindowId::Konkka, twipsRect(4485, 3840, 3555, 2370)},
+        {WindowId::Form4, twipsRect(4155, 3165, 3825, 2985)},
+        {WindowId::voitto, twipsRect(4080, 3375, 5040, 2895)},
+    };
+    for (const WindowPlace& place : places) {
+        QWidget* window = show(place.id);
+        EXPECT_EQ(window->geometry(), place.clientArea) << window->objectName().toStdString();
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Kurssiralli"));
+        EXPECT_FALSE(window->windowIcon().isNull());
+    }
+}
+
+struct ControlLayout {
+    WindowId id;
+    const char* name;
+    QRect place;
+    double points; // 0 for a picture
+    bool bold;
+    bool underline;
+    Qt::Alignment alignment; // of a label
+};
+
+constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment TopCentre = Qt::AlignHCenter | Qt::AlignTop;
+
+TEST_F(OutcomeWindows, ControlsHaveTheirPlacesFontsAndAlignment) {
+    const ControlLayout layout[] = {
+        {WindowId::Konkka, "yritys", twipsRect(120, 120, 3495, 495), 12, true, true, TopLeft},
+        {WindowId::Konkka, "Label1", twipsRect(120, 600, 3255, 1095), 12, false, false, TopLeft},
+        {WindowId::Konkka, "Command1", twipsRect(840, 1800, 1575, 495), 12, false, false, {}},
+        {WindowId::Form4, "Label1", twipsRect(360, 120, 2895, 1335), 14.25, false, false, TopLeft},
+        {WindowId::Form4, "Command1", twipsRect(720, 2040, 2415, 735), 14.25, false, false, {}},
+        {WindowId::voitto, "Label1", twipsRect(0, 0, 5055, 1815), 14.25, false, false, TopCentre},
+        {WindowId::voitto, "Image1", twipsRect(120, 2040, 750, 750), 0, false, false, TopLeft},
+        {WindowId::voitto, "Command1", twipsRect(1200, 2040, 2535, 735), 14.25, false, false, {}},
+        {WindowId::voitto, "Image2", twipsRect(4080, 2040, 750, 750), 0, false, false, TopLeft},
+    };
+    for (const ControlLayout& expected : layout) {
+        show(expected.id);
+        QWidget* widget = control(expected.id, expected.name);
+        ASSERT_NE(widget, nullptr) << expected.name;
+        SCOPED_TRACE(windows.find(expected.id)->objectName().toStdString() + " " + expected.name);
+        EXPECT_EQ(widget->geometry(), expected.place);
+        if (expected.points > 0) {
+            const QFont font = widget->font();
+            EXPECT_EQ(font.family(), QStringLiteral("Comic Sans MS"));
+            EXPECT_EQ(font.pixelSize(), qRound(expected.points * 96 / 72));
+            EXPECT_EQ(font.bold(), expected.bold);
+            EXPECT_EQ(font.underline(), expected.underline);
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->alignment(), expected.alignment);
+            EXPECT_EQ(label->wordWrap(), expected.points > 0);
+        }
+    }
+}
+
+struct DesignText {
+    WindowId id;
+    const char* name;
+    QString text;
+};
+
+TEST_F(OutcomeWindows, ShowTheirDesignTexts) {
+    const DesignText texts[] = {
+        {WindowId::Konkka, "yritys", QStringLiteral("Label1")},
+        {WindowId::Konkka, "Label1",
+         QStringLiteral("on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.")},
+        {WindowId::Konkka, "Command1", QStringLiteral("Ok")},
+        {WindowId::Form4, "Label1",
+         QStringLiteral("Voi voi, kävi niin että rahasi pääsivät loppumaan. ")},
+        {WindowId::Form4, "Command1", QStringLiteral("OK")},
+        {WindowId::voitto, "Label1",
+         QStringLiteral("Onneksi olkoon pääsit pelin läpi!!! Lumiokka software kiittää sinua "
+                        "pelaamisesta! Palautetta voi lähettää osoitteeseen ") +
+             QString::fromUtf8(screens::FeedbackAddress)},
+        {WindowId::voitto, "Command1", QStringLiteral("OK")},
+    };
+    for (const DesignText& expected : texts) {
+        show(expected.id);
+        QWidget* widget = control(expected.id, expected.name);
+        ASSERT_NE(widget, nullptr) << expected.name;
+        EXPECT_EQ(widget->property("text").toString(), expected.text) << expected.name;
+    }
+    EXPECT_FALSE(QString::fromUtf8(screens::FeedbackAddress).isEmpty());
+}
+
+TEST_F(OutcomeWindows, OkHasTheFocusWhenShownAndNoButtonIsDefault) {
+    for (WindowId id : {WindowId::Konkka, WindowId::Form4, WindowId::voitto}) {
+        QWidget* window = show(id);
+        EXPECT_EQ(window->focusWidget(), okButton(id)) << window->objectName().toStdString();
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            EXPECT_FALSE(button->isDefault() || button->autoDefault());
+    }
+}
+
+// Records every text `yritys` has when it is painted.
+class NamePaintRecorder : public QObject {
+public:
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("yritys"))
+            painted << static_cast<QLabel*>(watched)->text();
+        return false;
+    }
+};
+
+TEST_F(OutcomeWindows, NoticeNeverDrawsItsDesignTextAndKeepsTheNameWhenHidden) {
+    NamePaintRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    screens::GameRequests requests(windows);
+    requests.bankruptcyNotice("Karkki King Oy");
+    QWidget* notice = windows.find(WindowId::Konkka);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+    notice->grab().save(screenshotPath(QStringLiteral("Konkka")));
+    qApp->removeEventFilter(&recorder);
+    ASSERT_FALSE(recorder.painted.isEmpty());
+    EXPECT_EQ(recorder.painted.count(QStringLiteral("Karkki King Oy")), recorder.painted.size())
+        << recorder.painted.join(QLatin1Char('|')).toStdString();
+
+    QTest::mouseClick(okButton(WindowId::Konkka), Qt::LeftButton);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(show(WindowId::Konkka), notice);
+    EXPECT_EQ(control<QLabel>(WindowId::Konkka, "yritys")->text(),
+              QStringLiteral("Karkki King Oy"));
+}
+
+TEST_F(OutcomeWindows, ClosingTheNoticeFromItsFrameHidesIt) {
+    QWidget* notice = show(WindowId::Konkka);
+    static_cast<screens::Konkka*>(notice)->setCompanyName(QStringLiteral("Malio Oy"));
+    notice->windowHandle()->close();
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(windows.find(WindowId::Konkka), notice);
+    EXPECT_EQ(ends, 0);
+    show(WindowId::Konkka);
+    EXPECT_EQ(control<QLabel>(WindowId::Konkka, "yritys")->text(), QStringLiteral("Malio Oy"));
+}
+
+TEST_F(OutcomeWindows, OkOfAnOutcomeWindowEndsTheProgramByMouseOrKeyboard) {
+    for (WindowId id : {WindowId::Form4, WindowId::voitto}) {
+        for (bool byKeyboard : {false, true}) {
+            testing_support::ScriptedRandom random;
+            int ended = 0;
+            screens::Windows game(random, [&ended] { ++ended; });
+            QWidget* notice = game.show(WindowId::Konkka);
+            QWidget* window = game.show(id);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            auto* ok = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+            if (byKeyboard)
+                QTest::keyClick(ok, Qt::Key_Space);
+            else
+                QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_EQ(ended, 1) << window->objectName().toStdString() << byKeyboard;
+            EXPECT_TRUE(game.hasEnded());
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_FALSE(notice->isVisible());
+        }
+    }
+}
+
+TEST_F(OutcomeWindows, ClosingAnOutcomeWindowFromItsFrameEndsTheProgram) {
+    for (WindowId id : {WindowId::Form4, WindowId::voitto}) {
+        testing_support::ScriptedRandom random;
+        int ended = 0;
+        screens::Windows game(random, [&ended] { ++ended; });
+        QWidget* window = game.show(id);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->windowHandle()->close();
+        EXPECT_EQ(ended, 1) << window->objectName().toStdString();
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+// Where a window's picture shows, pixel by pixel: everywhere outside its
+// buttons and pictures, except where a label's text is drawn on it.
+struct Drawing {
+    QImage shot;
+    QImage picture;
+    QColor background;
+};
+
+Drawing drawingOf(QWidget* window, Picture picture) {
+    return {window->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            pictures::pixmap(picture, 1.0).toImage().convertToFormat(QImage::Format_RGB32),
+            window->palette().color(QPalette::Window)};
+}
+
+// The window's colour at a pixel where no control stands: the picture's
+// where it reaches, else the window's background.
+QRgb groundAt(const Drawing& drawing, QPoint pixel) {
+    return drawing.picture.rect().contains(pixel) ? drawing.picture.pixel(pixel)
+                                                  : drawing.background.rgb();
+}
+
+// Counts the pixels of `area` that differ from the ground.
+int differingPixels(const Drawing& drawing, QRect area) {
+    int differing = 0;
+    area &= drawing.shot.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (drawing.shot.pixel(x, y) != groundAt(drawing, {x, y}))
+                ++differing;
+    return differing;
+}
+
+struct Background {
+    WindowId id;
+    Picture picture;
+    QSize pictureSize;
+};
+
+TEST_F(OutcomeWindows, BackgroundIsDrawnUnscaledAtTopLeftWithTransparentTextOnIt) {
+    const Background backgrounds[] = {
+        {WindowId::Form4, Picture::LossBackground, {255, 200}},
+        {WindowId::voitto, Picture::WinBackground, {338, 150}},
+    };
+    for (const Background& expected : backgrounds) {
+        QWidget* window = show(expected.id);
+        SCOPED_TRACE(window->objectName().toStdString());
+        ASSERT_EQ(pictures::size(expected.picture), expected.pictureSize);
+        const Drawing drawing = drawingOf(window, expected.picture);
+        ASSERT_EQ(drawing.shot.size(), window->size());
+        drawing.shot.save(screenshotPath(window->objectName()));
+
+        // Outside the controls the window is exactly its picture, and below
+        // a short picture its own background.
+        int compared = 0;
+        int differing = 0;
+        for (int y = 0; y < drawing.shot.height(); ++y) {
+            for (int x = 0; x < drawing.shot.width(); ++x) {
+                const QPoint pixel(x, y);
+                bool covered = false;
+                for (QWidget* child : window->findChildren<QWidget*>())
+                    covered = covered || child->geometry().contains(pixel);
+                if (covered)
+                    continue;
+                ++compared;
+                if (drawing.shot.pixel(pixel) != groundAt(drawing, pixel))
+                    ++differing;
+            }
+        }
+        EXPECT_GT(compared, 1000);
+        EXPECT_EQ(differing, 0);
+
+        // The label lets the picture through and draws its text on it.
+        const QRect labelBox = control(expected.id, "Label1")->geometry() & window->rect();
+        const int textPixels = differingPixels(drawing, labelBox);
+        const int boxPixels = labelBox.width() * labelBox.height();
+        EXPECT_GT(textPixels, boxPixels / 100);
+        EXPECT_LT(textPixels, boxPixels / 2);
+    }
+}
+
+TEST_F(OutcomeWindows, WinTextIsCentredLineByLineInTheBoxPastTheWindowEdge) {
+    QWidget* window = show(WindowId::voitto);
+    const Drawing drawing = drawingOf(window, Picture::WinBackground);
+    const QRect box = control(WindowId::voitto, "Label1")->geometry();
+    // Each run of pixel rows with text is one line; its ink starts about as
+    // far from the box's left edge as it ends from the box's right edge,
+    // one pixel past the window's.
+    int lines = 0;
+    int left = drawing.shot.width();
+    int right = -1;
+    for (int y = 0; y <= box.bottom() + 1; ++y) {
+        bool ink = false;
+        for (int x = 0; y <= box.bottom() && x < drawing.shot.width(); ++x) {
+            if (drawing.shot.pixel(x, y) != groundAt(drawing, {x, y})) {
+                ink = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (ink || right < 0)
+            continue;
+        ++lines;
+        EXPECT_NEAR(left - box.left(), box.right() - right, 3) << "line ending at row " << y;
+        left = drawing.shot.width();
+        right = -1;
+    }
+    EXPECT_GE(lines, 3);
+}
+
+} // namespace
