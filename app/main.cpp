@@ -1,6 +1,7 @@
 // Kurssiralli: starts on the start screen.
 #include "market/RandomSource.h"
 #include "screens/Accessibility.h"
+#include "screens/FontStandIns.h"
 #include "screens/Windows.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int, char* argv[]) {
     // The game ends only where it says so, never because its last visible
     // window went away for a moment (as between start screen and board).
     QApplication::setQuitOnLastWindowClosed(false);
+    screens::installFontStandIns();
 
     market::ClockRandomSource random;
     screens::Windows windows(random, [] { QCoreApplication::exit(0); });

@@ -1,4 +1,4 @@
-// The help window `helppi` (placeholder until its layout lands).
+// The help window `helppi`: the rules in a scrolling text and "Okei asia selvä".
 #pragma once
 
 #include "GameWindow.h"

@@ -1,4 +1,6 @@
 // Test main for window tests: one QApplication on the offscreen platform.
+#include "screens/FontStandIns.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -10,5 +12,6 @@ int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    screens::installFontStandIns();
     return RUN_ALL_TESTS();
 }

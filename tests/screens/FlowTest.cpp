@@ -1,0 +1,167 @@
+// The flow between the start screen, the board and the help window, and focus.
+#include "GameFixture.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+using screens::WindowId;
+
+class FlowTest : public testing_support::GameFixture {
+protected:
+    // The objectNames that the focus visits on Tab presses, starting from the current one.
+    QStringList tabOrder(int presses) {
+        QStringList names{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    }
+
+    QStringList visibleWindows() const {
+        QStringList names;
+        for (WindowId id : screens::AllWindows)
+            if (windows.find(id) && windows.find(id)->isVisible())
+                names << windows.find(id)->objectName();
+        return names;
+    }
+
+    // The board after "Pelaamaan" on the start screen.
+    QWidget* play() {
+        showActive(WindowId::Form1);
+        click(control(WindowId::Form1, "Command1"));
+        QWidget* board = windows.find(WindowId::Form2);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(board));
+        return board;
+    }
+};
+
+TEST_F(FlowTest, StartShowsTheStartScreenAloneFocusedOnPelaamaan) {
+    showActive(WindowId::Form1);
+    EXPECT_EQ(visibleWindows(), QStringList{"Form1"});
+    EXPECT_EQ(tabOrder(3), QStringList({"Command1", "Command2", "Command3", "Command1"}));
+}
+
+TEST_F(FlowTest, PelaamaanUnloadsTheStartScreenForTheBoard) {
+    QPointer<QWidget> start = showActive(WindowId::Form1);
+    QWidget* board = play();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(start.isNull());
+    EXPECT_EQ(windows.find(WindowId::Form1), nullptr);
+    EXPECT_EQ(visibleWindows(), QStringList{"Form2"});
+    EXPECT_EQ(QApplication::activeWindow(), board);
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(FlowTest, BoardTabOrderIsItsOwnAndPassesOverDisabledButtons) {
+    play();
+    EXPECT_EQ(tabOrder(8), QStringList({"Osta1", "Kuukausi", "Osta2", "osta3", "Osta4", "Osta5",
+                                        "osta6", "Command1", "Osta1"}));
+    for (const char* buy : {"Osta1", "Osta2", "osta3", "Osta4", "Osta5", "osta6"})
+        click(control(WindowId::Form2, buy));
+    EXPECT_EQ(tabOrder(14),
+              QStringList({"osta6", "myy6", "Command1", "Osta1", "Myy1", "Kuukausi", "Osta2",
+                           "Myy2", "Myy3", "osta3", "Osta4", "myy4", "Osta5", "Myy5", "osta6"}));
+}
+
+TEST_F(FlowTest, InfoAndF1ShowOneHelpWindowInFront) {
+    showActive(WindowId::Form1);
+    click(control(WindowId::Form1, "Command3"));
+    QWidget* help = windows.find(WindowId::helppi);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    EXPECT_EQ(tabOrder(2), QStringList({"Text1", "alkuun", "Text1"}));
+
+    QWidget* start = windows.find(WindowId::Form1);
+    start->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(start));
+    click(control(WindowId::Form1, "Command3"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help));
+
+    // The help window does not belong to the start screen: it stays through "Pelaamaan".
+    QWidget* board = play();
+    EXPECT_EQ(visibleWindows(), QStringList({"Form2", "helppi"}));
+    QTest::keyClick(board, Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help));
+    EXPECT_EQ(windows.find(WindowId::helppi), help);
+}
+
+TEST_F(FlowTest, HelpHidesWithItsButtonAndComesBackWhereItWasLeft) {
+    QWidget* board = play();
+    QTest::keyClick(board, Qt::Key_F1);
+    auto* text = control<QPlainTextEdit>(WindowId::helppi, "Text1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(text->window()));
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    const int scrolled = text->verticalScrollBar()->value();
+    EXPECT_GT(scrolled, 0);
+
+    click(control(WindowId::helppi, "alkuun"));
+    EXPECT_EQ(visibleWindows(), QStringList{"Form2"});
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    QTest::keyClick(board, Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(text->window()));
+    EXPECT_EQ(text->verticalScrollBar()->value(), scrolled);
+
+    // Closing it from its frame only hides it too.
+    text->window()->close();
+    EXPECT_EQ(visibleWindows(), QStringList{"Form2"});
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(FlowTest, BoardShortcutsActOnlyWhileTheBoardIsActive) {
+    QWidget* board = play();
+    QTest::keyClick(board, Qt::Key_F1);
+    QWidget* help = windows.find(WindowId::helppi);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_F12);
+    EXPECT_FALSE(ended);
+
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    QTest::keyClick(board, Qt::Key_F12);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(visibleWindows().isEmpty());
+}
+
+enum class WayOut { StartLopetus, BoardLopetus, MenuLopetus, StartFrame, BoardFrame };
+
+class WayOutTest : public FlowTest, public testing::WithParamInterface<WayOut> {};
+
+TEST_P(WayOutTest, EndsTheProgramAtOnce) {
+    switch (GetParam()) {
+    case WayOut::StartLopetus:
+        showActive(WindowId::Form1);
+        click(control(WindowId::Form1, "Command2"));
+        break;
+    case WayOut::BoardLopetus:
+        play();
+        click(control(WindowId::Form2, "Command1"));
+        break;
+    case WayOut::MenuLopetus: {
+        QTest::keyClick(play(), Qt::Key_P, Qt::AltModifier);
+        auto* menu = control<QMenu>(WindowId::Form2, "mnuPeli");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_L);
+        break;
+    }
+    case WayOut::StartFrame:
+        showActive(WindowId::Form1)->close();
+        break;
+    case WayOut::BoardFrame:
+        play()->close();
+        break;
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(visibleWindows().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, WayOutTest,
+                         testing::Values(WayOut::StartLopetus, WayOut::BoardLopetus,
+                                         WayOut::MenuLopetus, WayOut::StartFrame,
+                                         WayOut::BoardFrame));
+
+} // namespace
