@@ -1,0 +1,63 @@
+#!/usr/bin/python3
+"""Checks on a real X server that the start screen and the board first stand
+where the game places them (their client areas, in pixels).
+
+Usage (in an X server): first_places.py PROGRAM
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+# Window: (left, top of the client area, width, bottom). The board's client
+# area lies below its menu bar, so its top is checked through its bottom.
+START_SCREEN = (291, 167, 296, 167 + 279)
+BOARD = (195, 157, 513, 157 + 381)
+
+
+def visible_windows():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kurssiralli$"],
+                           capture_output=True, text=True).stdout.split()
+    places = []
+    for window in found:
+        info = subprocess.run(["xwininfo", "-id", window], capture_output=True,
+                              text=True).stdout
+        value = {key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+                 for key in ["Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"]}
+        places.append((window, value["Absolute upper-left X"], value["Absolute upper-left Y"],
+                       value["Width"], value["Height"]))
+    return places
+
+
+def wait_for_one_window(what, other_than=None):
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        places = visible_windows()
+        if len(places) == 1 and places[0][0] != other_than:
+            return places[0]
+        time.sleep(0.2)
+    raise AssertionError(f"no single visible window for {what}")
+
+
+def main():
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    process = subprocess.Popen([sys.argv[1]], env=environment)
+    try:
+        window, x, y, width, height = wait_for_one_window("the start screen")
+        assert (x, y, width, y + height) == START_SCREEN, (x, y, width, height)
+
+        subprocess.run(["xdotool", "key", "--window", window, "space"], check=True)
+        window, x, y, width, height = wait_for_one_window("the board", other_than=window)
+        left, top, board_width, bottom = BOARD
+        assert (x, width, y + height) == (left, board_width, bottom), (x, y, width, height)
+        assert y <= top, f"the board's window starts at {y}, below its client area's {top}"
+    finally:
+        process.kill()
+        process.wait()
+    print("the start screen and the board stand at their first places")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
