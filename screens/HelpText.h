@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace screens {
@@ -24,5 +25,13 @@ inline constexpr std::array<std::string_view, 12> HelpLines{
     "vounna 2001 palautetta osoitteeseen ",
     FeedbackAddress,
 };
+
+// The whole help text, every line (the last too) ended by CR LF.
+inline std::string helpText() {
+    std::string text;
+    for (std::string_view line : HelpLines)
+        text.append(line).append("\r\n");
+    return text;
+}
 
 } // namespace screens

@@ -11,23 +11,12 @@
 
 namespace screens {
 
-namespace {
-
-QString helpText() {
-    QString text;
-    for (std::string_view line : HelpLines)
-        text += QString::fromUtf8(line.data(), qsizetype(line.size())) + QStringLiteral("\r\n");
-    return text;
-}
-
-} // namespace
-
 helppi::helppi(Windows& windows)
     : GameWindow(windows, WindowId::helppi, twipsSize(5400, 4065), twipsPoint(3885, 2925),
                  FrameClose::HideWindow) {
     auto* textBox = new QPlainTextEdit(this);
     textBox->setObjectName(QStringLiteral("Text1"));
-    textBox->setPlainText(helpText());
+    textBox->setPlainText(QString::fromStdString(helpText()));
     textBox->setReadOnly(true);
     textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     textBox->setTabChangesFocus(true);

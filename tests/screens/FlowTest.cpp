@@ -1,5 +1,6 @@
 // The flow between the start screen, the board and the help window, and focus.
 #include "GameFixture.h"
+#include "screens/HelpText.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -125,6 +126,34 @@ TEST_F(FlowTest, BoardShortcutsActOnlyWhileTheBoardIsActive) {
     QTest::keyClick(board, Qt::Key_F12);
     EXPECT_TRUE(ended);
     EXPECT_TRUE(visibleWindows().isEmpty());
+}
+
+TEST_F(FlowTest, HelpTextIsTwelveLinesEndingInCrLfInAReadOnlyBox) {
+    showActive(WindowId::helppi);
+    auto* text = control<QPlainTextEdit>(WindowId::helppi, "Text1");
+    const QStringList lines{
+        "Pelissä on tarkoitus saada 10000 euroa ",
+        "sijoittamalla eri osakkeisiin. ",
+        "Joka tapahtuu painamalla osakkeen \"osta\" ",
+        "nappia ja myynti tapahtuu painamalla \"myy\" ",
+        "nappia.",
+        "Kun painat \"seuraava kuukausi\" nappia ",
+        "osakkeiden arvo saattaa muuttua.",
+        "Jos rahasit ovat miinuksilla peli loppuu,",
+        "joten tarkkaille rahojasi!!!",
+        "Pelin on tehnyt ja tuottanut Lumiokka software ",
+        "vounna 2001 palautetta osoitteeseen ",
+        "palaute@lumiokka.fi",
+    };
+    EXPECT_EQ(QString::fromStdString(screens::helpText()), lines.join("\r\n") + "\r\n");
+    // The box shows each line as a paragraph, with the empty one after the last CR LF.
+    EXPECT_EQ(text->toPlainText(), lines.join('\n') + '\n');
+
+    QTest::keyClicks(text, "abc");
+    QTest::keyClick(text, Qt::Key_Delete);
+    EXPECT_EQ(text->toPlainText(), lines.join('\n') + '\n');
+    EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_TRUE(text->verticalScrollBar()->isVisible());
 }
 
 enum class WayOut { StartLopetus, BoardLopetus, MenuLopetus, StartFrame, BoardFrame };
