@@ -1,0 +1,204 @@
+// Whole games through real clicks with scripted months: bankruptcies, the loss and the win.
+#include "GameFixture.h"
+#include "market/CompanyTable.h"
+#include "screens/WindowId.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <vector>
+
+namespace {
+
+using screens::WindowId;
+
+// Company rows on the board, top to bottom.
+enum Row { KarkkiKing, Malio, Somero, Gigasofta, Rambonia, McBurger };
+
+class OutcomeGame : public testing_support::GameFixture {
+protected:
+    void SetUp() override {
+        showActive(WindowId::Form1);
+        click(control<QPushButton>(WindowId::Form1, "Command1"));
+        board = windows.find(WindowId::Form2);
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    }
+
+    // One month in which the given rows move by these hundredths (a
+    // negative count falls) and every other row stays where it is.
+    void month(std::vector<std::pair<Row, int>> moves) {
+        std::vector<int> steps(market::CompanyCount, 0);
+        std::vector<bool> rises(market::CompanyCount, true);
+        for (auto [row, hundredths] : moves) {
+            steps[row] = hundredths < 0 ? -hundredths : hundredths;
+            rises[row] = hundredths >= 0;
+        }
+        random.addMonth(steps, rises);
+        click(button("Kuukausi"));
+        expectAWindowOnScreen();
+    }
+
+    void clickTimes(const char* name, int times) {
+        for (int i = 0; i < times; ++i)
+            click(button(name));
+        expectAWindowOnScreen();
+    }
+
+    QPushButton* button(const char* name) { return control<QPushButton>(WindowId::Form2, name); }
+    QString boardText(const char* name) { return control<QLabel>(WindowId::Form2, name)->text(); }
+    QString noticeName() { return control<QLabel>(WindowId::Konkka, "yritys")->text(); }
+
+    bool isShown(WindowId id) const {
+        QWidget* window = windows.find(id);
+        return window != nullptr && window->isVisible();
+    }
+
+    // Until the program ends, one of its windows is always on the screen.
+    void expectAWindowOnScreen() const {
+        if (ended)
+            return;
+        bool any = false;
+        for (WindowId id : screens::AllWindows)
+            any = any || isShown(id);
+        EXPECT_TRUE(any);
+    }
+
+    // The outcome window has taken the board's place, alone of the two
+    // outcomes; its "OK" ends the program and takes every window away.
+    void expectOutcomeThenEndByOk(WindowId outcome, WindowId other) {
+        QWidget* window = windows.find(outcome);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_FALSE(board->isVisible());
+        EXPECT_EQ(windows.find(other), nullptr);
+        EXPECT_FALSE(ended);
+
+        click(control<QPushButton>(outcome, "Command1"));
+        EXPECT_TRUE(ended);
+        for (WindowId id : screens::AllWindows)
+            EXPECT_FALSE(isShown(id));
+    }
+
+    static int noticeWindows() {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count += window->objectName() == QLatin1String("Konkka") ? 1 : 0;
+        return count;
+    }
+
+    QWidget* board = nullptr;
+};
+
+TEST_F(OutcomeGame, BankruptcyShowsTheNoticeAndEmptiesTheRow) {
+    clickTimes("Osta1", 3);
+    month({{KarkkiKing, -199}});
+    month({{KarkkiKing, -37}});
+    EXPECT_EQ(boardText("KKkurssi"), "0,99");
+    EXPECT_EQ(windows.find(WindowId::Konkka), nullptr);
+
+    month({});
+    ASSERT_TRUE(isShown(WindowId::Konkka));
+    EXPECT_EQ(noticeName(), "Karkki King Oy");
+    EXPECT_EQ(boardText("KKkurssi"), "3,1");
+    EXPECT_EQ(boardText("KKoma"), "0");
+    EXPECT_FALSE(button("Osta1")->isEnabled());
+    EXPECT_FALSE(button("Myy1")->isEnabled());
+    EXPECT_EQ(boardText("Raha"), "989,95");
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_FALSE(ended);
+
+    // The game goes on beside the notice; its "Ok" only hides it.
+    click(button("Osta2"));
+    EXPECT_EQ(boardText("Moma"), "1");
+    click(control<QPushButton>(WindowId::Konkka, "Command1"));
+    EXPECT_FALSE(isShown(WindowId::Konkka));
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(OutcomeGame, TwoBankruptciesInOneStepLeaveOneNoticeWithTheLastName) {
+    month({{KarkkiKing, -199}, {Gigasofta, -1999}});
+    month({{KarkkiKing, -37}, {Gigasofta, -1242}});
+    EXPECT_EQ(boardText("Gkurssi"), "19,99");
+
+    month({});
+    ASSERT_TRUE(isShown(WindowId::Konkka));
+    EXPECT_EQ(noticeName(), "Gigasofta Oy");
+    EXPECT_EQ(noticeWindows(), 1);
+    EXPECT_FALSE(button("Osta1")->isEnabled());
+    EXPECT_FALSE(button("Osta4")->isEnabled());
+    EXPECT_EQ(boardText("Gkurssi"), "50");
+}
+
+TEST_F(OutcomeGame, LaterBankruptcyRewritesTheOpenNoticeAndBringsItToTheFront) {
+    month({{KarkkiKing, -199}, {Gigasofta, -1999}});
+    month({{KarkkiKing, -37}});
+    month({{Gigasofta, -1242}});
+    QWidget* notice = windows.find(WindowId::Konkka);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(noticeName(), "Karkki King Oy");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(notice));
+
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    month({});
+    EXPECT_EQ(windows.find(WindowId::Konkka), notice);
+    EXPECT_EQ(noticeName(), "Gigasofta Oy");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(notice));
+    EXPECT_EQ(noticeWindows(), 1);
+}
+
+TEST_F(OutcomeGame, BankruptcyThatAlsoLosesLeavesTheNoticeBesideTheLossWindow) {
+    month({{KarkkiKing, -199}});
+    month({{KarkkiKing, -37}});
+    clickTimes("Osta4", 20);
+    EXPECT_EQ(boardText("Raha"), "-48");
+
+    month({});
+    EXPECT_TRUE(isShown(WindowId::Konkka));
+    EXPECT_EQ(noticeName(), "Karkki King Oy");
+    expectOutcomeThenEndByOk(WindowId::Form4, WindowId::voitto);
+}
+
+TEST_F(OutcomeGame, MoneyBelowZeroAtTheStepLoses) {
+    clickTimes("Osta4", 20);
+    month({{Gigasofta, 1999}});
+    EXPECT_EQ(windows.find(WindowId::Konkka), nullptr);
+    expectOutcomeThenEndByOk(WindowId::Form4, WindowId::voitto);
+}
+
+TEST_F(OutcomeGame, MoneyBroughtBackToZeroOrAboveBeforeTheStepDoesNotLose) {
+    clickTimes("Osta4", 20);
+    EXPECT_EQ(boardText("Raha"), "-48");
+    click(button("myy4"));
+    EXPECT_EQ(boardText("Raha"), "4,4");
+
+    month({});
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(windows.find(WindowId::Form4), nullptr);
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(OutcomeGame, SellingAboveTenThousandWinsOnlyAtTheNextStep) {
+    // Gigasofta falls to just above its floor, is bought up and then rises
+    // by the most a month allows.
+    month({{Gigasofta, -1999}});
+    month({{Gigasofta, -1240}});
+    EXPECT_EQ(boardText("Gkurssi"), "20,01");
+    clickTimes("Osta4", 49);
+    for (int i = 0; i < 10; ++i)
+        month({{Gigasofta, 1999}});
+    EXPECT_EQ(boardText("Gkurssi"), "219,91");
+    EXPECT_EQ(windows.find(WindowId::voitto), nullptr);
+
+    clickTimes("myy4", 49);
+    EXPECT_EQ(boardText("Raha"), "10795,1");
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(windows.find(WindowId::voitto), nullptr);
+    EXPECT_FALSE(ended);
+
+    month({});
+    expectOutcomeThenEndByOk(WindowId::voitto, WindowId::Form4);
+}
+
+} // namespace
