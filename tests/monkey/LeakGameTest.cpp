@@ -1,0 +1,102 @@
+// Whole games through the real windows, one lost after a bankruptcy and one
+// won; LeakSanitizer checks at the end of the process that nothing was lost.
+#include "ScriptedRandom.h"
+#include "screens/Windows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using screens::WindowId;
+
+class LeakGame : public testing::Test {
+protected:
+    void SetUp() override { before_ = QApplication::allWidgets(); }
+
+    // The toolkit keeps every widget in a list of its own, where LeakSanitizer
+    // sees it as still reachable; a widget outliving its game shows here. The
+    // toolkit's own screen widget, made once on first need, is no game's.
+    void TearDown() override {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList left;
+        for (const QWidget* widget : QApplication::allWidgets())
+            if (!before_.contains(widget) && widget->windowType() != Qt::Desktop)
+                left << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
+                            widget->objectName();
+        EXPECT_TRUE(left.isEmpty())
+            << "widgets left after the game: " << left.join(QLatin1String(", ")).toStdString();
+    }
+
+    // A real mouse click on a window's button.
+    static void click(screens::Windows& windows, WindowId id, const char* button, int times = 1) {
+        QWidget* window = windows.find(id);
+        ASSERT_NE(window, nullptr);
+        auto* target = window->findChild<QAbstractButton*>(QLatin1String(button));
+        ASSERT_NE(target, nullptr) << button;
+        for (int i = 0; i < times; ++i) {
+            QTest::mouseClick(target, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    static bool visible(const screens::Windows& windows, WindowId id) {
+        const QWidget* window = windows.find(id);
+        return window && window->isVisible();
+    }
+
+    QWidgetList before_;
+    testing_support::ScriptedRandom random;
+    bool ended = false;
+};
+
+const std::vector<bool> AllFall(6, false);
+
+TEST_F(LeakGame, LostAfterABankruptcy) {
+    // Karkki King falls 1,99 twice, to -0,63, and goes bankrupt in month three.
+    random.addMonth({199, 0, 0, 0, 0, 0}, AllFall);
+    random.addMonth({199, 0, 0, 0, 0, 0}, AllFall);
+    random.addMonth({0, 0, 0, 0, 0, 0}, AllFall);
+    screens::Windows windows(random, [this] { ended = true; });
+    windows.show(WindowId::Form1);
+
+    click(windows, WindowId::Form1, "Command3"); // Info
+    click(windows, WindowId::helppi, "alkuun");
+    click(windows, WindowId::Form1, "Command1"); // Pelaamaan
+    click(windows, WindowId::Form2, "Osta1", 3);
+    click(windows, WindowId::Form2, "Myy1");
+    click(windows, WindowId::Form2, "Kuukausi", 2);
+    click(windows, WindowId::Form2, "Osta4", 20); // money far below zero
+    click(windows, WindowId::Form2, "Kuukausi");
+    ASSERT_TRUE(visible(windows, WindowId::Konkka));
+    ASSERT_TRUE(visible(windows, WindowId::Form4));
+    click(windows, WindowId::Konkka, "Command1");
+    click(windows, WindowId::Form4, "Command1");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(LeakGame, Won) {
+    // 19 shares of Gigasofta rise 19,99 a month for 24 months, to 532,16.
+    std::vector<bool> gigasoftaRises(6, false);
+    gigasoftaRises[3] = true;
+    for (int month = 0; month < 25; ++month)
+        random.addMonth({0, 0, 0, 1999, 0, 0}, gigasoftaRises);
+    screens::Windows windows(random, [this] { ended = true; });
+    windows.show(WindowId::Form1);
+
+    click(windows, WindowId::Form1, "Command1");
+    click(windows, WindowId::Form2, "Osta4", 19);
+    click(windows, WindowId::Form2, "Kuukausi", 24);
+    click(windows, WindowId::Form2, "myy4", 19);
+    click(windows, WindowId::Form2, "Kuukausi");
+    ASSERT_TRUE(visible(windows, WindowId::voitto));
+    click(windows, WindowId::voitto, "Command1");
+    EXPECT_TRUE(ended);
+}
+
+} // namespace
