@@ -67,11 +67,11 @@ void paintFace(QPainter& painter, const FigureLook& look) {
         painter.drawEllipse(headCentre + QPointF(side * 3, -2), 1.4, 1.6);
 
     // A smile bends down from the mouth's corners, a frown bends up.
-    const qreal corners = look.cheering ? 2.0 : 5.0;
-    const qreal middle = look.cheering ? 6.5 : 2.5;
+    const qreal corners = look.cheering ? 2.5 : 5.0;
+    const qreal middle = look.cheering ? 5.5 : 2.5;
     QPainterPath mouth;
-    mouth.moveTo(headCentre + QPointF(-4, corners));
-    mouth.quadTo(headCentre + QPointF(0, 2 * middle - corners), headCentre + QPointF(4, corners));
+    mouth.moveTo(headCentre + QPointF(-3.5, corners));
+    mouth.quadTo(headCentre + QPointF(0, 2 * middle - corners), headCentre + QPointF(3.5, corners));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(mouthRed, 1.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(mouth);
