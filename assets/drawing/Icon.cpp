@@ -56,8 +56,8 @@ QRgb nearestInPalette(QRgb colour) {
 
 void paintIcon(QPainter& painter, qreal side) {
     const qreal unit = side / 32.0;
-    // The small sizes are drawn pixel for pixel: lines and dots of whole
-    // pixels, without smoothing, so that they stay crisp in few colours.
+    // In few colours smoothing turns to smudge: the 16-pixel icon is drawn
+    // without it, and the small sizes' dots are squares of whole pixels.
     const bool small = side <= pictures::smallIconSize;
     const bool tiny = side <= 16;
     const qreal line = tiny ? 2.0 / unit : 2.6;
@@ -85,20 +85,20 @@ void paintIcon(QPainter& painter, qreal side) {
     painter.setPen(QPen(QBrush(fade), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(path);
 
-    painter.setRenderHint(QPainter::Antialiasing, !small);
     painter.setPen(Qt::NoPen);
     for (const QPointF& centre : dots) {
-        const qreal dot = small ? 2.0 : 2.2;
-        const QRectF spot(centre - QPointF(dot, dot), centre + QPointF(dot, dot));
-        const QRectF light(spot.topLeft() + QPointF(dot, dot) * 0.3, QSizeF(dot, dot) * 0.7);
-        painter.setBrush(Qt::black);
-        small ? painter.drawRect(spot) : painter.drawEllipse(spot);
-        painter.setBrush(Qt::white);
-        if (small)
-            painter.drawRect(
-                QRectF(spot.topLeft() + QPointF(1, 1) * (tiny ? 0 : 1), QSizeF(1, 1) / unit));
-        else
-            painter.drawEllipse(light);
+        if (small) {
+            // A square of whole pixels with one lit pixel at its upper left.
+            const QRectF spot(centre - QPointF(2, 2), QSizeF(4, 4));
+            painter.fillRect(spot, Qt::black);
+            const QPointF lit = spot.topLeft() + (tiny ? QPointF(0, 0) : QPointF(1, 1));
+            painter.fillRect(QRectF(lit, QSizeF(1, 1) / unit), Qt::white);
+        } else {
+            painter.setBrush(Qt::black);
+            painter.drawEllipse(centre, 2.2, 2.2);
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(centre - QPointF(0.75, 0.75), 0.75, 0.75);
+        }
     }
 }
 
