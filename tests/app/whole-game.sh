@@ -1,0 +1,96 @@
+#!/bin/sh
+# Plays the real game in its own Xvfb from the start screen to the loss
+# window: months go by untouched until a company goes bankrupt, then shares
+# are bought on credit until the next month loses, and "OK" ends the game
+# with status 0. A screenshot of each window goes to the given folder.
+# Usage: whole-game.sh PROGRAM SCREENSHOT-FOLDER
+set -eu
+if [ -z "${KURSSIRALLI_IN_XVFB:-}" ]; then
+    export KURSSIRALLI_IN_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+. "$(dirname "$0")/xgame.sh"
+program=$1
+shots=$2
+mkdir -p "$shots"
+
+# Client widths of the start screen, board, notice and loss window.
+START=296 BOARD=513 NOTICE=237 LOSS=255
+
+# window_shot WINDOW-ID FILE: a screenshot of one window, once drawn.
+window_shot() {
+    sleep 0.5
+    import -window "$1" "$2"
+}
+
+# click_times WINDOW-ID COUNT X Y WIDTH HEIGHT: COUNT clicks in the middle
+# of a control whose box is given in pixels of the window's client area.
+# The client area is the window's bottom part: above it only the board has
+# its menu bar. (No --sync: it waits in vain when the pointer is already
+# there.)
+click_times() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    client_top=$((Y + HEIGHT - CLIENT_HEIGHT))
+    xdotool mousemove $((X + $3 + $5 / 2)) $((client_top + $4 + $6 / 2)) sleep 0.05 \
+        click --repeat "$2" --delay 10 1
+}
+
+# click_in WINDOW-ID X Y WIDTH HEIGHT: one such click.
+click_in() {
+    click_times "$1" 1 "$2" "$3" "$4" "$5"
+}
+
+start_game "$program"
+start=$(wait_window $START)
+window_shot "$start" "$shots/whole-1-start.png"
+
+CLIENT_HEIGHT=279
+click_in "$start" 64 112 169 49 # "Pelaamaan"
+wait_gone $START
+board=$(wait_window $BOARD)
+window_shot "$board" "$shots/whole-2-board.png"
+
+# "Seuraava kuukausi" until a notice appears, without trading: the money
+# stays 1000, so no month can end the game. Half of all games see their
+# first bankruptcy within 7 months, nearly all within 50.
+CLIENT_HEIGHT=381
+month=0
+while [ -z "$(window_of_width $NOTICE)" ]; do
+    [ $month -lt 400 ] || { echo "no bankruptcy in $month months" >&2; exit 1; }
+    click_in "$board" 384 328 121 49 # "Seuraava kuukausi"
+    month=$((month + 1))
+    sleep 0.1
+done
+notice=$(wait_window $NOTICE)
+echo "first bankruptcy after $month months"
+window_shot "$notice" "$shots/whole-3-notice.png"
+shot "$shots/whole-4-screen-at-bankruptcy.png"
+
+CLIENT_HEIGHT=158
+click_in "$notice" 56 120 105 33 # "Ok"
+wait_gone $NOTICE
+
+# Buy Gigasofta, Rambonia and Mc Burger on credit. A price of a company with
+# a floor of 20 never falls below 0,01 in one month, Rambonia's below 8,01
+# or Mc Burger's below 12, so a few rounds take the money below zero even if
+# one of them is bankrupt and cannot be bought; then a month loses.
+CLIENT_HEIGHT=381
+round=0
+while [ -z "$(window_of_width $LOSS)" ]; do
+    [ $round -lt 5 ] || { echo "no loss after $round rounds of buying" >&2; exit 1; }
+    for top in 2760 3480 4200; do # "Osta" of rows 4, 5 and 6, in twips
+        click_times "$board" 150 384 $((top / 15)) 57 25
+    done
+    click_in "$board" 384 328 121 49 # "Seuraava kuukausi"
+    round=$((round + 1))
+    sleep 0.5
+done
+loss=$(wait_window $LOSS)
+wait_gone $BOARD
+window_shot "$loss" "$shots/whole-5-loss.png"
+shot "$shots/whole-6-screen-at-loss.png"
+
+CLIENT_HEIGHT=199
+click_in "$loss" 48 136 161 49 # "OK"
+expect_end 0
+echo "whole game passed; screenshots in $shots"
