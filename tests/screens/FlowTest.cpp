@@ -188,6 +188,12 @@ TEST_P(WayOutTest, EndsTheProgramAtOnce) {
     EXPECT_TRUE(visibleWindows().isEmpty());
 }
 
+void PrintTo(WayOut way, std::ostream* out) {
+    const char* names[] = {"StartLopetus", "BoardLopetus", "MenuLopetus", "StartFrame",
+                           "BoardFrame"};
+    *out << names[static_cast<int>(way)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWay, WayOutTest,
                          testing::Values(WayOut::StartLopetus, WayOut::BoardLopetus,
                                          WayOut::MenuLopetus, WayOut::StartFrame,
