@@ -1,6 +1,7 @@
 // Draws the button's bevel with the style and its caption word-wrapped.
 #include "WrapButton.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -25,6 +26,21 @@ void WrapButton::paintEvent(QPaintEvent*) {
                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     painter.drawItemText(textRect, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(),
                          caption, QPalette::ButtonText);
+}
+
+} // namespace screens
+
+namespace screens {
+
+void WrapButton::keyPressEvent(QKeyEvent* event) {
+    // Outside a dialog Qt leaves Enter to default buttons, and the game has
+    // none; a keyboard player still expects Enter to press the focused button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 } // namespace screens

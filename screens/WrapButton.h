@@ -7,7 +7,7 @@ namespace screens {
 
 // Like QPushButton, but a caption wider than the button breaks at its
 // spaces into centred lines instead of being cut off. Never a default
-// button: Enter presses it only while it has the focus.
+// button: Enter, like Space, presses it only while it has the focus.
 class WrapButton : public QPushButton {
     Q_OBJECT
 public:
@@ -15,6 +15,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace screens
