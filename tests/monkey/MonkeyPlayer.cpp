@@ -63,6 +63,7 @@ constexpr double MonthWeight = 15;
 constexpr double EndingButtonWeight = 0.15;
 constexpr double DisabledButtonWeight = 1;
 constexpr double SpaceWeight = 4;
+constexpr double EnterWeight = 2;
 constexpr double TabWeight = 4;
 constexpr double F1Weight = 2;
 constexpr double F12Weight = 0.1;
@@ -94,11 +95,14 @@ Action sendOne(std::vector<Choice>& choices, std::mt19937_64& random) {
 
 } // namespace
 
+bool Action::presses() const {
+    return gesture == Gesture::Click || gesture == Gesture::Space || gesture == Gesture::Enter;
+}
+
 bool Action::mustEnd() const {
-    switch (gesture) {
-    case Gesture::Click:
-    case Gesture::Space:
+    if (presses())
         return targetEnabled && isEndingButton(window, target);
+    switch (gesture) {
     case Gesture::F12:
         return window == QLatin1String("Form2") && windowActive;
     case Gesture::MenuItemClick:
@@ -112,9 +116,10 @@ bool Action::mustEnd() const {
 }
 
 QString Action::describe() const {
-    static const std::array<const char*, 11> names{
-        "click",          "Space",           "Tab",      "F1",  "F12",        "Alt+P",
-        "menu bar click", "menu item click", "menu key", "Esc", "frame close"};
+    // In the order of Gesture.
+    static const std::array<const char*, 12> names{
+        "click", "Space",          "Enter",           "Tab",      "F1",  "F12",
+        "Alt+P", "menu bar click", "menu item click", "menu key", "Esc", "frame close"};
     QString text = QString::fromLatin1(names[static_cast<std::size_t>(gesture)]) +
                    QStringLiteral(" on ") + window;
     if (!target.isEmpty())
@@ -211,6 +216,9 @@ Action MonkeyPlayer::actOnWindow(QWidget* window) {
     if (!qobject_cast<QAbstractButton*>(focused))
         space.target.clear();
     choices.push_back({SpaceWeight, space, key(Qt::Key_Space)});
+    Action enter = space;
+    enter.gesture = Gesture::Enter;
+    choices.push_back({EnterWeight, enter, key(Qt::Key_Return)});
     choices.push_back({TabWeight, {Gesture::Tab, name, {}, true, active}, key(Qt::Key_Tab)});
     choices.push_back({F1Weight, {Gesture::F1, name, {}, true, active}, key(Qt::Key_F1)});
     choices.push_back({F12Weight, {Gesture::F12, name, {}, true, active}, key(Qt::Key_F12)});

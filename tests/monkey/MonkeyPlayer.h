@@ -11,6 +11,7 @@ namespace monkey {
 enum class Gesture {
     Click,         // a mouse click on a button, enabled or not
     Space,         // Space on the focused control of the active window
+    Enter,         // Enter on the focused control of the active window
     Tab,           // Tab in the active window
     F1,            // F1 in the active window
     F12,           // F12 in the active window
@@ -32,6 +33,8 @@ struct Action {
 
     // True when this event must end the program, false when it must not.
     bool mustEnd() const;
+    // True for a click, Space or Enter on the target.
+    bool presses() const;
     QString describe() const;
 };
 

@@ -43,8 +43,8 @@ struct Tally {
 };
 
 bool isMonthStep(const monkey::Action& action) {
-    return (action.gesture == monkey::Gesture::Click || action.gesture == monkey::Gesture::Space) &&
-           action.window == QLatin1String("Form2") && action.target == QLatin1String("Kuukausi");
+    return action.presses() && action.window == QLatin1String("Form2") &&
+           action.target == QLatin1String("Kuukausi");
 }
 
 // Plays one seeded game to its end or to its share of events; false after
