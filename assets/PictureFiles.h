@@ -27,6 +27,11 @@ inline constexpr std::array<PictureFile, 7> pictureFiles{{
 // The program icon is stored as "icon-<size>.png" in these square sizes.
 inline constexpr std::array<int, 6> iconSizes{16, 32, 48, 64, 128, 256};
 
+// The sizes a window carries as its icon: the small icon, the caption's, and
+// the caption's at twice the density. The larger drawings are for the desktop's
+// menus only, and loading them at every start would slow the first window.
+inline constexpr std::array<int, 3> windowIconSizes{16, 32, 64};
+
 // Icon sizes at or below this are drawn in at most `iconColourLimit` colours.
 inline constexpr int smallIconSize = 32;
 inline constexpr int iconColourLimit = 16;

@@ -35,7 +35,7 @@ QPixmap pixmap(Picture picture, qreal devicePixelRatio) {
 
 QIcon programIcon() {
     QIcon icon;
-    for (const int side : iconSizes)
+    for (const int side : windowIconSizes)
         icon.addFile(resourcePath(QStringLiteral("icon-%1").arg(side)), QSize(side, side));
     return icon;
 }

@@ -23,8 +23,10 @@ double readAmount(std::string_view text);
 // leading zeros, a comma and fraction digits only if a non-zero fraction
 // remains (trailing zeros dropped), "-" for a negative value. A value that
 // rounds to zero is "0". Very large and very small values are written in
-// full positional notation, so every finite double reads back as itself
-// rounded to 15 digits. NaN and infinities are written "0".
+// full positional notation, so a finite double reads back as itself rounded
+// to 15 digits; the one exception lies within a hair of the largest double,
+// whose rounding to 15 digits no double can hold (it reads as 0, as above).
+// NaN and infinities are written "0".
 AmountText writeAmount(double value);
 
 // True when the text is of the amount form described above.

@@ -221,11 +221,10 @@ TEST(Icon, SmallSizesHaveAtMostSixteenColoursAndOnlyTheCornersClear) {
     }
 }
 
-TEST(Icon, ProgramIconHoldsEverySize) {
+TEST(Icon, ProgramIconHoldsTheWindowSizesOnly) {
     const QIcon icon = pictures::programIcon();
     const QList<QSize> available = icon.availableSizes();
-    for (const int side : iconSides)
-        EXPECT_TRUE(available.contains(QSize(side, side))) << side;
+    EXPECT_EQ(available, (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
     const QImage small = icon.pixmap(QSize(32, 32)).toImage();
     EXPECT_EQ(small.size(), QSize(32, 32));
     EXPECT_TRUE(cornersTransparent(small));
