@@ -6,8 +6,10 @@
 //                               window is exactly scale times its recorded
 //                               size in device pixels, every control keeps its
 //                               recorded place and size, every picture is
-//                               drawn at least as dense as the device, and each
-//                               window, shrunk back, looks like its record
+//                               drawn at least as dense as the device, every
+//                               window stands on the screen as far as it fits,
+//                               and each window, shrunk back, looks like its
+//                               record
 #include "market/RandomSource.h"
 #include "screens/Windows.h"
 
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
@@ -68,6 +71,20 @@ QStringList faults(QWidget* window, const QDir& folder, const QStringList& recor
                      .arg(window->objectName())
                      .arg(device.width())
                      .arg(device.height());
+    // Where the screen has room for the window, it stands whole on it; where
+    // not, at the screen's top-left (its frame there, where it has one).
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect place = window->geometry();
+    const bool fits = place.width() <= screen.width() && place.height() <= screen.height();
+    const bool atCorner = place.topLeft() == screen.topLeft() ||
+                          window->frameGeometry().topLeft() == screen.topLeft();
+    if (fits ? !screen.contains(place) : !atCorner)
+        found << QStringLiteral("%1 stands at %2,%3, off the %4 x %5 screen")
+                     .arg(window->objectName())
+                     .arg(place.x())
+                     .arg(place.y())
+                     .arg(screen.width())
+                     .arg(screen.height());
     for (const QString& line : layout(window))
         if (!recorded.contains(line))
             found << QStringLiteral("moved or resized: %1").arg(line);
