@@ -1,6 +1,7 @@
 // Finnish names and descriptions of the game's controls for screen readers.
 #include "Accessibility.h"
 
+#include "Controls.h"
 #include "WindowId.h"
 #include "market/CompanyTable.h"
 
@@ -16,10 +17,6 @@
 namespace screens {
 
 namespace {
-
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // One control of a window; an empty name keeps the control's own text.
 struct ControlText {
@@ -77,13 +74,13 @@ const QHash<QString, Accessibility::Text>& texts() {
         QHash<QString, Accessibility::Text> made;
         for (const ControlText& entry : WindowControls)
             made.insert(
-                key(utf8(windowName(entry.window)), QString::fromUtf8(entry.control)),
+                key(toQString(windowName(entry.window)), QString::fromUtf8(entry.control)),
                 {QString::fromUtf8(entry.name), QString::fromUtf8(entry.description), entry.field});
-        const QString board = utf8(windowName(WindowId::Form2));
+        const QString board = toQString(windowName(WindowId::Form2));
         for (const market::Company& company : market::CompanyTable)
             for (const RowText& entry : CompanyControls)
-                made.insert(key(board, utf8(company.controls.*entry.control)),
-                            {QString::fromUtf8(entry.name).arg(utf8(company.name)),
+                made.insert(key(board, toQString(company.controls.*entry.control)),
+                            {QString::fromUtf8(entry.name).arg(toQString(company.name)),
                              QString::fromUtf8(entry.description), entry.field});
         return made;
     }();

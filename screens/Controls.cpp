@@ -2,8 +2,13 @@
 #include "Controls.h"
 
 #include "Twips.h"
+#include "WrapButton.h"
 
 namespace screens {
+
+QString toQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 QFont faceFont(Face face) {
     switch (face) {
@@ -39,6 +44,13 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QStrin
     }
     label->setGeometry(rect);
     return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Face face) {
+    auto* button = new WrapButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(faceFont(face));
+    return button;
 }
 
 QLabel* makePicture(QWidget* parent, const QString& name, QPoint place, pictures::Picture picture) {

@@ -5,9 +5,15 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <QRect>
+#include <QString>
+#include <string_view>
 
 namespace screens {
+
+// A text of the game's tables (UTF-8) as a Qt string.
+QString toQString(std::string_view utf8);
 
 // The faces the game's texts are set in, by family and points.
 enum class Face { Comic12, Comic1425, Comic1575, Sans135 };
@@ -22,6 +28,10 @@ enum class LabelLook { Plain, Field };
 // inside its box, cut off at the box's edges, never growing; takes no focus.
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QString& text, Face face,
                   LabelLook look = LabelLook::Plain);
+
+// A push button with its name and caption in this face, its caption
+// wrapping at spaces where the button is too narrow; placed by the caller.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Face face);
 
 // A picture drawn unscaled at its place's top-left corner, cut off by the
 // window's edge where it reaches past it.

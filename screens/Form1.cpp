@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "Twips.h"
 #include "Windows.h"
-#include "WrapButton.h"
 
 #include <array>
 
@@ -33,11 +32,9 @@ Form1::Form1(Windows& windows)
     // The banner is four pixels wider than the window; its edge is cut off.
     makePicture(this, QStringLiteral("Image1"), QPoint(0, 0), pictures::Picture::TitleBanner);
     std::array<QPushButton*, Buttons.size()> buttons{};
-    for (std::size_t i = 0; i < Buttons.size(); ++i) {
-        buttons[i] = new WrapButton(QString::fromUtf8(Buttons[i].caption), this);
-        buttons[i]->setObjectName(QString::fromUtf8(Buttons[i].name));
-        buttons[i]->setFont(faceFont(Face::Comic12));
-    }
+    for (std::size_t i = 0; i < Buttons.size(); ++i)
+        buttons[i] = makeButton(this, QString::fromUtf8(Buttons[i].name),
+                                QString::fromUtf8(Buttons[i].caption), Face::Comic12);
     auto [playButton, infoButton, quitButton] = buttons;
 
     connect(playButton, &QPushButton::clicked, this, &Form1::play);

@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "Twips.h"
 #include "Windows.h"
-#include "WrapButton.h"
 #include "market/MonthStep.h"
 #include "market/Trading.h"
 
@@ -15,10 +14,6 @@
 namespace screens {
 
 namespace {
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
 
 // A label or field at a place and size in twips.
 struct LabelSpec {
@@ -127,33 +122,35 @@ Form2::Form2(Windows& windows, market::RandomSource& random)
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const market::RowControls& names = market::CompanyTable[row].controls;
         const QPoint arrowPlace = cell(ArrowColumn, row).topLeft();
-        rows_[row].fallArrow =
-            makePicture(board, text(names.fallArrow), arrowPlace, pictures::Picture::FallArrow);
-        rows_[row].riseArrow =
-            makePicture(board, text(names.riseArrow), arrowPlace, pictures::Picture::RiseArrow);
+        rows_[row].fallArrow = makePicture(board, toQString(names.fallArrow), arrowPlace,
+                                           pictures::Picture::FallArrow);
+        rows_[row].riseArrow = makePicture(board, toQString(names.riseArrow), arrowPlace,
+                                           pictures::Picture::RiseArrow);
     }
     for (const LineSpec& line : Lines)
-        makeLine(board, text(line.name), twipsPoint(line.x1, line.y1),
+        makeLine(board, toQString(line.name), twipsPoint(line.x1, line.y1),
                  twipsPoint(line.x2, line.y2));
 
     for (const LabelSpec& label : HeaderLabels)
-        makeLabel(board, text(label.name), twipsRect(label.x, label.y, label.width, label.height),
-                  text(label.text), label.face, label.look);
+        makeLabel(board, toQString(label.name),
+                  twipsRect(label.x, label.y, label.width, label.height), toQString(label.text),
+                  label.face, label.look);
     money_ = findChild<QLabel*>(QStringLiteral("Raha"));
 
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const market::Company& company = market::CompanyTable[row];
         const RowNames& names = RowLabels[row];
-        makeLabel(board, text(names.name), cell(NameColumn, row), text(company.name),
+        makeLabel(board, toQString(names.name), cell(NameColumn, row), toQString(company.name),
                   Face::Comic1575);
-        rows_[row].price = makeLabel(board, text(company.controls.price), cell(PriceColumn, row),
-                                     QString(), Face::Comic12, LabelLook::Field);
-        makeLabel(board, text(names.euro), cell(EuroColumn, row), QStringLiteral("€"),
+        rows_[row].price =
+            makeLabel(board, toQString(company.controls.price), cell(PriceColumn, row), QString(),
+                      Face::Comic12, LabelLook::Field);
+        makeLabel(board, toQString(names.euro), cell(EuroColumn, row), QStringLiteral("€"),
                   Face::Sans135);
         rows_[row].holding =
-            makeLabel(board, text(company.controls.holding), cell(HoldingColumn, row), QString(),
-                      Face::Comic12, LabelLook::Field);
-        makeLabel(board, text(names.unit), cell(UnitColumn, row), QStringLiteral("Kpl"),
+            makeLabel(board, toQString(company.controls.holding), cell(HoldingColumn, row),
+                      QString(), Face::Comic12, LabelLook::Field);
+        makeLabel(board, toQString(names.unit), cell(UnitColumn, row), QStringLiteral("Kpl"),
                   Face::Comic12);
     }
     // The holding of Malio Oy is written in black whatever the theme's text colour.
@@ -162,24 +159,23 @@ Form2::Form2(Windows& windows, market::RandomSource& random)
     palette.setColor(QPalette::WindowText, Qt::black);
     blackHolding->setPalette(palette);
 
-    auto makeButton = [board](const QString& name, QRect rect, const QString& caption) {
-        auto* button = new WrapButton(caption, board);
-        button->setObjectName(name);
-        button->setFont(faceFont(Face::Comic12));
+    auto makePlacedButton = [board](const QString& name, QRect rect, const QString& caption) {
+        QPushButton* button = makeButton(board, name, caption, Face::Comic12);
         button->setGeometry(rect);
         return button;
     };
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const market::RowControls& names = market::CompanyTable[row].controls;
-        rows_[row].buy = makeButton(text(names.buy), cell(BuyColumn, row), QStringLiteral("Osta"));
+        rows_[row].buy =
+            makePlacedButton(toQString(names.buy), cell(BuyColumn, row), QStringLiteral("Osta"));
         rows_[row].sell =
-            makeButton(text(names.sell), cell(SellColumn, row), QStringLiteral("Myy"));
+            makePlacedButton(toQString(names.sell), cell(SellColumn, row), QStringLiteral("Myy"));
     }
-    QPushButton* quitButton = makeButton(QStringLiteral("Command1"), twipsRect(0, 4920, 1815, 735),
-                                         QStringLiteral("Lopetus"));
+    QPushButton* quitButton = makePlacedButton(
+        QStringLiteral("Command1"), twipsRect(0, 4920, 1815, 735), QStringLiteral("Lopetus"));
     QPushButton* monthButton =
-        makeButton(QStringLiteral("Kuukausi"), twipsRect(5760, 4920, 1815, 735),
-                   QStringLiteral("Seuraava kuukausi"));
+        makePlacedButton(QStringLiteral("Kuukausi"), twipsRect(5760, 4920, 1815, 735),
+                         QStringLiteral("Seuraava kuukausi"));
 
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         connect(rows_[row].buy, &QPushButton::clicked, this, [this, row] { buy(row); });
@@ -193,7 +189,7 @@ Form2::Form2(Windows& windows, market::RandomSource& random)
 
     std::vector<QWidget*> focusOrder;
     for (const char* name : FocusOrder)
-        focusOrder.push_back(findChild<QPushButton*>(text(name)));
+        focusOrder.push_back(findChild<QPushButton*>(toQString(name)));
     setFocusOrder(std::move(focusOrder));
 
     showState();
@@ -215,12 +211,12 @@ void Form2::nextMonth() {
 }
 
 void Form2::showState() {
-    money_->setText(text(state_.money));
+    money_->setText(toQString(state_.money));
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const market::CompanyRow& state = state_.rows[row];
         RowControls& controls = rows_[row];
-        controls.price->setText(text(state.price));
-        controls.holding->setText(text(state.holding));
+        controls.price->setText(toQString(state.price));
+        controls.holding->setText(toQString(state.holding));
         controls.buy->setEnabled(state.buyEnabled);
         controls.sell->setEnabled(state.sellEnabled);
         controls.fallArrow->setVisible(state.fallArrowVisible);

@@ -9,10 +9,6 @@ class Form4 : public GameWindow {
     Q_OBJECT
 public:
     explicit Form4(Windows& windows);
-
-protected:
-    // The loss picture at the top-left, unscaled; its last row is cut off.
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace screens

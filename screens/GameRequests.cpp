@@ -1,6 +1,7 @@
 // The notice, loss and win requests of the month step.
 #include "GameRequests.h"
 
+#include "Controls.h"
 #include "Konkka.h"
 #include "Windows.h"
 
@@ -8,8 +9,7 @@ namespace screens {
 
 void GameRequests::bankruptcyNotice(std::string_view companyName) {
     if (auto* notice = windows_.showAs<Konkka>(WindowId::Konkka))
-        notice->setCompanyName(
-            QString::fromUtf8(companyName.data(), qsizetype(companyName.size())));
+        notice->setCompanyName(toQString(companyName));
 }
 
 void GameRequests::loss() {

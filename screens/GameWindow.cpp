@@ -1,11 +1,12 @@
 // The common frame of the game's windows.
 #include "GameWindow.h"
 
+#include "Controls.h"
 #include "Windows.h"
-#include "assets/Pictures.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QShowEvent>
 
 namespace screens {
@@ -14,7 +15,7 @@ GameWindow::GameWindow(Windows& windows, WindowId id, QSize clientSize, QPoint f
                        FrameClose frameClose)
     : QWidget(nullptr), windows_(windows), id_(id), clientSize_(clientSize),
       firstPlace_(firstPlace), frameClose_(frameClose) {
-    setObjectName(QString::fromLatin1(windowName(id).data(), qsizetype(windowName(id).size())));
+    setObjectName(toQString(windowName(id)));
     setWindowTitle(QStringLiteral("Kurssiralli"));
     setWindowIcon(pictures::programIcon());
     setGeometry(QRect(firstPlace, clientSize));
@@ -30,6 +31,19 @@ QWidget* GameWindow::attachMenuBar(QMenuBar* menuBar) {
     setGeometry(QRect(firstPlace_ - QPoint(0, barHeight), windowSize));
     setFixedSize(windowSize);
     return client;
+}
+
+void GameWindow::setBackground(pictures::Picture picture) {
+    background_ = picture;
+    update();
+}
+
+void GameWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!background_)
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pictures::pixmap(*background_, devicePixelRatioF()));
 }
 
 void GameWindow::setFocusOrder(std::vector<QWidget*> order) {

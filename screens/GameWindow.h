@@ -1,11 +1,14 @@
-// What all six windows share: caption, icon, client size and place, frame close.
+// What all six windows share: caption, icon, client size and place, frame close,
+// and an optional background picture.
 #pragma once
 
 #include "WindowId.h"
+#include "assets/Pictures.h"
 
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QMenuBar;
@@ -34,12 +37,18 @@ protected:
     // Returns the client area, the parent of the window's controls.
     QWidget* attachMenuBar(QMenuBar* menuBar);
 
+    // Draws this picture at the client area's top-left at its own size,
+    // unscaled and cut off by the client edge; beyond it the window's own
+    // background shows.
+    void setBackground(pictures::Picture picture);
+
     // Chains the keyboard focus through these widgets in this order; when the
     // window is shown, the focus goes to the first enabled one.
     void setFocusOrder(std::vector<QWidget*> order);
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     Windows& windows_;
@@ -48,6 +57,7 @@ private:
     QPoint firstPlace_;
     FrameClose frameClose_;
     std::vector<QWidget*> focusOrder_;
+    std::optional<pictures::Picture> background_;
 };
 
 } // namespace screens

@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "Twips.h"
 #include "Windows.h"
-#include "WrapButton.h"
 
 namespace screens {
 
@@ -18,9 +17,8 @@ Konkka::Konkka(Windows& windows)
     makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 600, 3255, 1095),
               QStringLiteral("on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet."),
               Face::Comic12);
-    auto* okButton = new WrapButton(QStringLiteral("Ok"), this);
-    okButton->setObjectName(QStringLiteral("Command1"));
-    okButton->setFont(faceFont(Face::Comic12));
+    QPushButton* okButton =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("Ok"), Face::Comic12);
 
     connect(okButton, &QPushButton::clicked, this, [this] { this->windows().hide(id()); });
 

@@ -5,7 +5,6 @@
 #include "HelpText.h"
 #include "Twips.h"
 #include "Windows.h"
-#include "WrapButton.h"
 
 #include <QPlainTextEdit>
 
@@ -25,9 +24,8 @@ helppi::helppi(Windows& windows)
     textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox->setFont(faceFont(Face::Comic12));
-    auto* backButton = new WrapButton(QStringLiteral("Okei asia selvä"), this);
-    backButton->setObjectName(QStringLiteral("alkuun"));
-    backButton->setFont(faceFont(Face::Comic1425));
+    QPushButton* backButton = makeButton(this, QStringLiteral("alkuun"),
+                                         QStringLiteral("Okei asia selvä"), Face::Comic1425);
 
     connect(backButton, &QPushButton::clicked, this,
             [this] { this->windows().hide(WindowId::helppi); });

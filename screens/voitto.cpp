@@ -5,9 +5,6 @@
 #include "HelpText.h"
 #include "Twips.h"
 #include "Windows.h"
-#include "WrapButton.h"
-
-#include <QPainter>
 
 namespace screens {
 
@@ -25,6 +22,8 @@ QString winText() {
 voitto::voitto(Windows& windows)
     : GameWindow(windows, WindowId::voitto, twipsSize(5040, 2895), twipsPoint(4080, 3375),
                  FrameClose::EndProgram) {
+    // Below the picture the window's own background shows.
+    setBackground(pictures::Picture::WinBackground);
     // The text's box is one pixel wider than the window, which cuts it off.
     QLabel* message = makeLabel(this, QStringLiteral("Label1"), twipsRect(0, 0, 5055, 1815),
                                 winText(), Face::Comic1425);
@@ -32,20 +31,13 @@ voitto::voitto(Windows& windows)
     message->setAutoFillBackground(false);
     makePicture(this, QStringLiteral("Image1"), twipsPoint(120, 2040), pictures::Picture::Cheer);
     makePicture(this, QStringLiteral("Image2"), twipsPoint(4080, 2040), pictures::Picture::Cheer);
-    auto* okButton = new WrapButton(QStringLiteral("OK"), this);
-    okButton->setObjectName(QStringLiteral("Command1"));
-    okButton->setFont(faceFont(Face::Comic1425));
+    QPushButton* okButton =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), Face::Comic1425);
 
     connect(okButton, &QPushButton::clicked, this, [this] { this->windows().end(); });
 
     okButton->setGeometry(twipsRect(1200, 2040, 2535, 735));
     setFocusOrder({okButton});
-}
-
-void voitto::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0,
-                       pictures::pixmap(pictures::Picture::WinBackground, devicePixelRatioF()));
 }
 
 } // namespace screens

@@ -3,11 +3,8 @@
 # F12 from the board; screenshots of each screen go to the given folder.
 # Usage: smoke-run.sh PROGRAM SCREENSHOT-FOLDER
 set -eu
-if [ -z "${KURSSIRALLI_IN_XVFB:-}" ]; then
-    export KURSSIRALLI_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 . "$(dirname "$0")/xgame.sh"
+in_own_xvfb "$0" "$@"
 program=$1
 shots=$2
 mkdir -p "$shots"

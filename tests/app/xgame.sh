@@ -2,6 +2,15 @@
 # smoke scripts. Windows are found by their caption and client width, since
 # every window of the game is captioned "Kurssiralli".
 
+# in_own_xvfb SCRIPT ARGS...: runs the script again inside an X server of
+# its own (1024 × 768, a free display number), unless it is already there.
+in_own_xvfb() {
+    if [ -z "${KURSSIRALLI_IN_XVFB:-}" ]; then
+        export KURSSIRALLI_IN_XVFB=1
+        exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+    fi
+}
+
 # The game's process id, once start_game has run.
 GAME_PID=""
 

@@ -3,6 +3,7 @@
 
 #include "GameFixture.h"
 #include "market/CompanyTable.h"
+#include "screens/Controls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -13,11 +14,9 @@
 
 namespace {
 
-using screens::WindowId;
+using screens::toQString;
 
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using screens::WindowId;
 
 class AccessibilityTest : public testing_support::GameFixture {
 protected:
@@ -80,7 +79,7 @@ TEST_F(AccessibilityTest, BoardControlsSayWhichCompanyTheyAreFor) {
     const char* prices[] = {"3,35", "12,05", "25,25", "52,40", "61,35", "37,50"};
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const market::Company& company = market::CompanyTable[row];
-        const QString name = utf8(company.name);
+        const QString name = toQString(company.name);
         SCOPED_TRACE(company.name);
         EXPECT_EQ(heard(WindowId::Form2, company.controls.price),
                   std::pair(name + ":n kurssi", QString(prices[row])));

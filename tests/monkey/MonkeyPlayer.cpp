@@ -3,6 +3,7 @@
 
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
+#include "screens/Controls.h"
 #include "screens/WindowId.h"
 
 #include <QAbstractButton>
@@ -130,8 +131,7 @@ QString Action::describe() const {
 
 bool MonkeyPlayer::canAfford(QWidget* window, const QString& button) const {
     const auto amount = [window](std::string_view field) {
-        const auto* label =
-            window->findChild<QLabel*>(QString::fromLatin1(field.data(), qsizetype(field.size())));
+        const auto* label = window->findChild<QLabel*>(screens::toQString(field));
         return label ? market::readAmount(label->text().toStdString()) : 0.0;
     };
     for (const market::Company& company : market::CompanyTable) {

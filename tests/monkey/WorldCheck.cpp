@@ -3,6 +3,7 @@
 
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
+#include "screens/Controls.h"
 #include "screens/Form2.h"
 #include "screens/Windows.h"
 
@@ -14,25 +15,23 @@ namespace monkey {
 
 namespace {
 
-QString name(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using screens::toQString;
 
 QString nameOf(screens::WindowId id) {
-    return name(screens::windowName(id));
+    return toQString(screens::windowName(id));
 }
 
 // A field shows an amount text, and exactly the text of the state.
 QString fieldProblem(const QWidget& board, std::string_view field, const std::string& state) {
-    const auto* label = board.findChild<QLabel*>(name(field));
+    const auto* label = board.findChild<QLabel*>(toQString(field));
     if (label == nullptr)
-        return QStringLiteral("no field %1").arg(name(field));
+        return QStringLiteral("no field %1").arg(toQString(field));
     const QString text = label->text();
     if (!market::isAmountText(text.toStdString()))
-        return QStringLiteral("%1 shows \"%2\", not an amount text").arg(name(field), text);
+        return QStringLiteral("%1 shows \"%2\", not an amount text").arg(toQString(field), text);
     if (text.toStdString() != state)
         return QStringLiteral("%1 shows \"%2\" but the state holds \"%3\"")
-            .arg(name(field), text, QString::fromStdString(state));
+            .arg(toQString(field), text, QString::fromStdString(state));
     return {};
 }
 
@@ -51,17 +50,17 @@ QString boardProblem(const screens::Form2& board, bool afterFirstMonth) {
         const double holding = market::readAmount(row.holding);
         if (row.holding.find(',') != std::string::npos || row.holding.front() == '-')
             return QStringLiteral("holding %1 is \"%2\", not a whole number of at least 0")
-                .arg(name(controls.holding), QString::fromStdString(row.holding));
+                .arg(toQString(controls.holding), QString::fromStdString(row.holding));
 
-        const auto* buy = board.findChild<QPushButton*>(name(controls.buy));
-        const auto* sell = board.findChild<QPushButton*>(name(controls.sell));
-        const auto* fall = board.findChild<QWidget*>(name(controls.fallArrow));
-        const auto* rise = board.findChild<QWidget*>(name(controls.riseArrow));
+        const auto* buy = board.findChild<QPushButton*>(toQString(controls.buy));
+        const auto* sell = board.findChild<QPushButton*>(toQString(controls.sell));
+        const auto* fall = board.findChild<QWidget*>(toQString(controls.fallArrow));
+        const auto* rise = board.findChild<QWidget*>(toQString(controls.riseArrow));
         if (!buy || !sell || !fall || !rise)
             return QStringLiteral("row %1 lacks a control").arg(r + 1);
         if (sell->isEnabled() != (holding >= 1))
             return QStringLiteral("%1 is %2 with holding %3")
-                .arg(name(controls.sell), sell->isEnabled() ? "enabled" : "disabled",
+                .arg(toQString(controls.sell), sell->isEnabled() ? "enabled" : "disabled",
                      QString::fromStdString(row.holding));
         if (buy->isEnabled() != row.buyEnabled || sell->isEnabled() != row.sellEnabled)
             return QStringLiteral("row %1 buttons differ from the state").arg(r + 1);
@@ -119,7 +118,7 @@ QString brokenRule(const screens::Windows& windows, bool afterFirstMonth) {
         const auto* company = notice->findChild<QLabel*>(QStringLiteral("yritys"));
         bool known = false;
         for (const market::Company& row : market::CompanyTable)
-            known = known || (company && company->text() == name(row.name));
+            known = known || (company && company->text() == toQString(row.name));
         if (!known)
             return QStringLiteral("the notice names no company");
     }
