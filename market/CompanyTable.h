@@ -7,18 +7,8 @@
 
 namespace market {
 
-// The names of the board's controls that show one company row.
-struct RowControls {
-    std::string_view price;
-    std::string_view holding;
-    std::string_view buy;
-    std::string_view sell;
-    std::string_view fallArrow;
-    std::string_view riseArrow;
-};
-
 // A shock and the range of the third draw of a month step; kept as data,
-// they do not move a price (see MonthStep.h).
+// they do not move a price (see monthStep in MonthStep.cpp).
 struct Shock {
     double fall;
     double rise;
@@ -35,7 +25,6 @@ struct Company {
     std::string_view priceAfterBankruptcy;
     double recoveryLevel; // a start price above this enables buying again
     Shock shock;
-    RowControls controls;
 };
 
 inline constexpr std::size_t CompanyCount = 6;
@@ -43,18 +32,12 @@ inline constexpr std::size_t CompanyCount = 6;
 // clang-format off
 inline constexpr std::array<Company, CompanyCount> CompanyTable{{
     // name             initial  N     floor after    recovery shock
-    {"Karkki King Oy", "3,35",  200,  1,    "3,1",   3.2,     {5, 5, 1, 10},
-     {"KKkurssi", "KKoma", "Osta1", "Myy1", "ka", "ky"}},
-    {"Malio Oy",       "12,05", 500,  1,    "10",    12,      {8, 10, 1, 8},
-     {"Mkurssi",  "Moma",  "Osta2", "Myy2", "MA", "my"}},
-    {"Somero Oy",      "25,25", 1000, 5,    "25",    26,      {14, 14, 0, 11},
-     {"Skurssi",  "Soma",  "osta3", "Myy3", "sa", "sy"}},
-    {"Gigasofta Oy",   "52,40", 2000, 20,   "50",    52,      {30, 35, 0, 17},
-     {"Gkurssi",  "Goma",  "Osta4", "myy4", "ga", "gy"}},
-    {"Rambonia Oy",    "61,35", 1200, 20,   "54,21", 54.22,   {20, 30, 0, 9},
-     {"Rkurssi",  "Roma",  "Osta5", "Myy5", "ra", "ry"}},
-    {"Mc Burger Oy",   "37,50", 800,  20,   "30",    30.22,   {20, 20, 0, 14},
-     {"BKurssi",  "Boma",  "osta6", "myy6", "ba", "by"}},
+    {"Karkki King Oy", "3,35",  200,  1,    "3,1",   3.2,     {5, 5, 1, 10}},
+    {"Malio Oy",       "12,05", 500,  1,    "10",    12,      {8, 10, 1, 8}},
+    {"Somero Oy",      "25,25", 1000, 5,    "25",    26,      {14, 14, 0, 11}},
+    {"Gigasofta Oy",   "52,40", 2000, 20,   "50",    52,      {30, 35, 0, 17}},
+    {"Rambonia Oy",    "61,35", 1200, 20,   "54,21", 54.22,   {20, 30, 0, 9}},
+    {"Mc Burger Oy",   "37,50", 800,  20,   "30",    30.22,   {20, 20, 0, 14}},
 }};
 // clang-format on
 

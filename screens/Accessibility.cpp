@@ -1,91 +1,17 @@
-// Finnish names and descriptions of the game's controls for screen readers.
+// Gives screen readers the Finnish names and descriptions that the windows' tables hold.
 #include "Accessibility.h"
 
-#include "Controls.h"
-#include "WindowId.h"
-#include "market/CompanyTable.h"
+#include "GameWindow.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QHash>
 #include <QLabel>
-#include <array>
-#include <string_view>
 
 namespace screens {
 
 namespace {
-
-// One control of a window; an empty name keeps the control's own text.
-struct ControlText {
-    WindowId window;
-    const char* control;
-    const char* name;
-    const char* description;
-    bool field;
-};
-
-constexpr std::array<ControlText, 16> WindowControls{{
-    {WindowId::Form1, "Image1", "Kurssiralli", "Pelin nimi", false},
-    {WindowId::Form1, "Command1", "", "Aloittaa pelin", false},
-    {WindowId::Form1, "Command3", "", "Näyttää peliohjeen", false},
-    {WindowId::Form1, "Command2", "", "Lopettaa pelin", false},
-    {WindowId::helppi, "Text1", "Peliohje", "Pelin säännöt ja tekijät", false},
-    {WindowId::helppi, "alkuun", "", "Sulkee peliohjeen", false},
-    {WindowId::Form2, "Raha", "Rahat", "Rahasi euroina", true},
-    {WindowId::Form2, "Kuukausi", "", "Siirtää peliä kuukauden eteenpäin: kurssit muuttuvat",
-     false},
-    {WindowId::Form2, "Command1", "", "Lopettaa pelin", false},
-    {WindowId::Form2, "Image1", "Kurssiralli", "Pelin nimi", false},
-    {WindowId::Konkka, "yritys", "", "Konkurssiin mennyt yhtiö", false},
-    {WindowId::Konkka, "Command1", "", "Sulkee ilmoituksen", false},
-    {WindowId::Form4, "Command1", "", "Lopettaa pelin", false},
-    {WindowId::voitto, "Command1", "", "Lopettaa pelin", false},
-    {WindowId::voitto, "Image1", "Hurraava hahmo", "", false},
-    {WindowId::voitto, "Image2", "Hurraava hahmo", "", false},
-}};
-
-// One control of every company row on the board; %1 is the company's name.
-struct RowText {
-    std::string_view market::RowControls::*control;
-    const char* name;
-    const char* description;
-    bool field;
-};
-
-constexpr std::array<RowText, 6> CompanyControls{{
-    {&market::RowControls::price, "%1:n kurssi", "Yhden osakkeen hinta euroina", true},
-    {&market::RowControls::holding, "%1:n omistus", "Omistamiesi osakkeiden määrä kappaleina",
-     true},
-    {&market::RowControls::buy, "Osta %1", "Ostaa yhden osakkeen kurssin hinnalla", false},
-    {&market::RowControls::sell, "Myy %1", "Myy yhden osakkeen kurssin hinnalla", false},
-    {&market::RowControls::fallArrow, "%1:n kurssi laski", "Kurssi laski viime kuussa", false},
-    {&market::RowControls::riseArrow, "%1:n kurssi nousi", "Kurssi nousi viime kuussa", false},
-}};
-
-QString key(const QString& window, const QString& control) {
-    return window + QLatin1Char('/') + control;
-}
-
-const QHash<QString, Accessibility::Text>& texts() {
-    static const QHash<QString, Accessibility::Text> table = [] {
-        QHash<QString, Accessibility::Text> made;
-        for (const ControlText& entry : WindowControls)
-            made.insert(
-                key(toQString(windowName(entry.window)), QString::fromUtf8(entry.control)),
-                {QString::fromUtf8(entry.name), QString::fromUtf8(entry.description), entry.field});
-        const QString board = toQString(windowName(WindowId::Form2));
-        for (const market::Company& company : market::CompanyTable)
-            for (const RowText& entry : CompanyControls)
-                made.insert(key(board, toQString(company.controls.*entry.control)),
-                            {QString::fromUtf8(entry.name).arg(toQString(company.name)),
-                             QString::fromUtf8(entry.description), entry.field});
-        return made;
-    }();
-    return table;
-}
 
 // A field as a screen reader sees it: its name and description say what it
 // is, its value and its text are what it shows now.
@@ -163,7 +89,7 @@ private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
     QString shown() const { return label()->text(); }
 
-    const Accessibility::Text& text_;
+    const Accessibility::Text text_;
 };
 
 } // namespace
@@ -176,8 +102,8 @@ void Accessibility::install(QApplication& app) {
 }
 
 const Accessibility::Text* Accessibility::find(const QWidget& control) {
-    const auto found = texts().constFind(key(control.window()->objectName(), control.objectName()));
-    return found == texts().cend() ? nullptr : &found.value();
+    const auto* window = qobject_cast<const GameWindow*>(control.window());
+    return window ? window->readerText(control) : nullptr;
 }
 
 QAccessibleInterface* Accessibility::fieldInterface(const QString&, QObject* object) {

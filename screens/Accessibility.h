@@ -10,9 +10,9 @@ class QWidget;
 
 namespace screens {
 
-// Gives every control a player can reach or read a Finnish name and
-// description, looked up by its window's and its own object name, as the
-// control is first shown. The fields (the money, prices and holdings) get an
+// Gives every control a player can reach or read the Finnish name and
+// description of the window table's row that made it, as the control is
+// first shown. The fields (the money, prices and holdings) get an
 // accessible interface of their own that keeps their current text readable:
 // the name says what the field is, its value and text are what it shows.
 class Accessibility : public QObject {
@@ -22,8 +22,8 @@ public:
     // call once, after the application object exists.
     static void install(QApplication& app);
 
-    // What the table says of a control: an empty name keeps the control's
-    // own text as its name.
+    // What a window's table says of a control: an empty name keeps the
+    // control's own text as its name. A field is read by its current text.
     struct Text {
         QString name;
         QString description;

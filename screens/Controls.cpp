@@ -1,10 +1,106 @@
-// Builds the game's labels, fields, pictures and lines.
+// Builds one control from its row, in its kind's way.
 #include "Controls.h"
 
 #include "Twips.h"
 #include "WrapButton.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <algorithm>
+
 namespace screens {
+
+namespace {
+
+QString textOf(const ControlRow& row) {
+    return toQString(std::get<std::string_view>(row.content));
+}
+
+QRect rectOf(const ControlRow& row) {
+    return twipsRect(row.box.x, row.box.y, row.box.width, row.box.height);
+}
+
+QWidget* makeLabel(QWidget* parent, const ControlRow& row) {
+    auto* label = new QLabel(textOf(row), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(faceFont(row.face));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setAutoFillBackground(true);
+    switch (row.look) {
+    case Look::Plain:
+        break;
+    case Look::Field:
+    case Look::BlackField: {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        if (row.look == Look::BlackField)
+            palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        break;
+    }
+    case Look::Transparent:
+        label->setAutoFillBackground(false);
+        break;
+    case Look::TransparentCentred:
+        label->setAutoFillBackground(false);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        break;
+    }
+    return label;
+}
+
+QWidget* makeButton(QWidget* parent, const ControlRow& row) {
+    auto* button = new WrapButton(textOf(row), parent);
+    button->setFont(faceFont(row.face));
+    return button;
+}
+
+QWidget* makePicture(QWidget* parent, const ControlRow& row) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(
+        pictures::pixmap(std::get<pictures::Picture>(row.content), parent->devicePixelRatioF()));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget* makeLine(QWidget* parent) {
+    auto* line = new QWidget(parent);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+QWidget* makeTextBox(QWidget* parent, const ControlRow& row) {
+    auto* textBox = new QPlainTextEdit(parent);
+    textBox->setPlainText(textOf(row));
+    textBox->setReadOnly(true);
+    textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    textBox->setTabChangesFocus(true);
+    textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    textBox->setWordWrapMode(QTextOption::WordWrap);
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBox->setFont(faceFont(row.face));
+    return textBox;
+}
+
+// A line's box runs from its start to its end point; the line is at least a
+// pixel thick.
+QRect lineRect(const ControlRow& row) {
+    const QPoint from = twipsPoint(row.box.x, row.box.y);
+    const QPoint to = twipsPoint(row.box.x + row.box.width, row.box.y + row.box.height);
+    return QRect(from.x(), from.y(), std::max(1, to.x() - from.x()),
+                 std::max(1, to.y() - from.y()));
+}
+
+} // namespace
 
 QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
@@ -14,6 +110,8 @@ QFont faceFont(Face face) {
     switch (face) {
     case Face::Comic12:
         return gameFont(ComicSans, 12);
+    case Face::Comic12BoldUnderlined:
+        return gameFont(ComicSans, 12, true, true);
     case Face::Comic1425:
         return gameFont(ComicSans, 14.25);
     case Face::Comic1575:
@@ -24,55 +122,28 @@ QFont faceFont(Face face) {
     return gameFont(ComicSans, 12);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QString& text, Face face,
-                  LabelLook look) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(faceFont(face));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setMargin(0);
-    label->setIndent(0);
-    label->setAutoFillBackground(true);
-    if (look == LabelLook::Field) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        label->setPalette(palette);
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
+QWidget* makeControl(QWidget* parent, const ControlRow& row) {
+    QWidget* control = nullptr;
+    switch (row.kind) {
+    case Kind::Label:
+        control = makeLabel(parent, row);
+        break;
+    case Kind::Button:
+        control = makeButton(parent, row);
+        break;
+    case Kind::Picture:
+        control = makePicture(parent, row);
+        break;
+    case Kind::Line:
+        control = makeLine(parent);
+        break;
+    case Kind::TextBox:
+        control = makeTextBox(parent, row);
+        break;
     }
-    label->setGeometry(rect);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Face face) {
-    auto* button = new WrapButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(faceFont(face));
-    return button;
-}
-
-QLabel* makePicture(QWidget* parent, const QString& name, QPoint place, pictures::Picture picture) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(pictures::pixmap(picture, parent->devicePixelRatioF()));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(QRect(place, pictures::size(picture)));
-    return label;
-}
-
-QWidget* makeLine(QWidget* parent, const QString& name, QPoint from, QPoint to) {
-    auto* line = new QWidget(parent);
-    line->setObjectName(name);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
-    line->setPalette(palette);
-    line->setAutoFillBackground(true);
-    const int width = std::max(1, to.x() - from.x());
-    const int height = std::max(1, to.y() - from.y());
-    line->setGeometry(from.x(), from.y(), width, height);
-    return line;
+    control->setObjectName(toQString(row.name));
+    control->setGeometry(row.kind == Kind::Line ? lineRect(row) : rectOf(row));
+    return control;
 }
 
 } // namespace screens

@@ -1,44 +1,35 @@
-// The game's static controls: labels, fields, pictures and one-pixel lines.
+// Makes each kind of control from its row: label, field, button, picture, line and text box.
 #pragma once
 
-#include "assets/Pictures.h"
+#include "ControlRow.h"
 
 #include <QFont>
-#include <QLabel>
-#include <QPushButton>
-#include <QRect>
 #include <QString>
 #include <string_view>
+
+class QWidget;
 
 namespace screens {
 
 // A text of the game's tables (UTF-8) as a Qt string.
 QString toQString(std::string_view utf8);
 
-// The faces the game's texts are set in, by family and points.
-enum class Face { Comic12, Comic1425, Comic1575, Sans135 };
-
 QFont faceFont(Face face);
 
-// Plain: no border, in the window's background colour.
-// Field: white background with a fixed single border.
-enum class LabelLook { Plain, Field };
+// Whether a label of this look is a field: a screen reader reads its current
+// text as its value.
+constexpr bool isField(Look look) {
+    return look == Look::Field || look == Look::BlackField;
+}
 
-// A static text at rect (pixels): left-aligned at the top, wrapping at spaces
-// inside its box, cut off at the box's edges, never growing; takes no focus.
-QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QString& text, Face face,
-                  LabelLook look = LabelLook::Plain);
-
-// A push button with its name and caption in this face, its caption
-// wrapping at spaces where the button is too narrow; placed by the caller.
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, Face face);
-
-// A picture drawn unscaled at its place's top-left corner, cut off by the
-// window's edge where it reaches past it.
-QLabel* makePicture(QWidget* parent, const QString& name, QPoint place, pictures::Picture picture);
-
-// A solid one-pixel line in the text colour from one place to another
-// (pixels); the line is horizontal or vertical and stops before `to`.
-QWidget* makeLine(QWidget* parent, const QString& name, QPoint from, QPoint to);
+// The row's control, a child of parent, named, placed, filled and set in its
+// font and look. A label's text wraps at spaces inside its box and is cut off
+// at the box's edges; it never grows and takes no focus. A button's caption
+// wraps where the button is too narrow. A picture is drawn unscaled at its
+// place's top-left corner. A line is solid, one pixel wide, in the text
+// colour, and stops before its end point. The text box is read-only, wraps at
+// its width and scrolls vertically. What reaches past the parent's edge is
+// cut off there.
+QWidget* makeControl(QWidget* parent, const ControlRow& row);
 
 } // namespace screens

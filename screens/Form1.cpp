@@ -1,50 +1,39 @@
 // The start screen.
 #include "Form1.h"
 
-#include "Controls.h"
 #include "Twips.h"
 #include "Windows.h"
 
+#include <QPushButton>
 #include <array>
 
 namespace screens {
 
 namespace {
 
-// The three buttons, top to bottom, at x 960 and 2535 × 735 twips.
-struct ButtonSpec {
-    const char* name;
-    const char* caption;
-    int top;
-};
-
-constexpr std::array<ButtonSpec, 3> Buttons{{
-    {"Command1", "Pelaamaan", 1680},
-    {"Command3", "Info", 2520},
-    {"Command2", "Lopetus", 3360},
+// The three buttons stand top to bottom as "Pelaamaan", "Info", "Lopetus";
+// the banner is four pixels wider than the window, whose edge cuts it off.
+// clang-format off
+constexpr std::array<ControlRow, 4> Controls{{
+    {"Image1", Kind::Picture, {0, 0, 4500, 1500}, pictures::Picture::TitleBanner,
+     {"Kurssiralli", "Pelin nimi"}},
+    {"Command1", Kind::Button, {960, 1680, 2535, 735}, "Pelaamaan", {"", "Aloittaa pelin"}, 1},
+    {"Command3", Kind::Button, {960, 2520, 2535, 735}, "Info", {"", "Näyttää peliohjeen"}, 3},
+    {"Command2", Kind::Button, {960, 3360, 2535, 735}, "Lopetus", {"", "Lopettaa pelin"}, 2},
 }};
+// clang-format on
 
 } // namespace
 
 Form1::Form1(Windows& windows)
     : GameWindow(windows, WindowId::Form1, twipsSize(4440, 4185), twipsPoint(4365, 2505),
                  FrameClose::EndProgram) {
-    // The banner is four pixels wider than the window; its edge is cut off.
-    makePicture(this, QStringLiteral("Image1"), QPoint(0, 0), pictures::Picture::TitleBanner);
-    std::array<QPushButton*, Buttons.size()> buttons{};
-    for (std::size_t i = 0; i < Buttons.size(); ++i)
-        buttons[i] = makeButton(this, QString::fromUtf8(Buttons[i].name),
-                                QString::fromUtf8(Buttons[i].caption), Face::Comic12);
-    auto [playButton, infoButton, quitButton] = buttons;
-
-    connect(playButton, &QPushButton::clicked, this, &Form1::play);
-    connect(infoButton, &QPushButton::clicked, this,
+    addControls(this, Controls);
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::play);
+    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this,
             [this] { this->windows().show(WindowId::helppi); });
-    connect(quitButton, &QPushButton::clicked, this, [this] { this->windows().end(); });
-
-    for (std::size_t i = 0; i < Buttons.size(); ++i)
-        buttons[i]->setGeometry(twipsRect(960, Buttons[i].top, 2535, 735));
-    setFocusOrder({playButton, quitButton, infoButton});
+    connect(control<QPushButton>("Command2"), &QPushButton::clicked, this,
+            [this] { this->windows().end(); });
 }
 
 void Form1::play() {

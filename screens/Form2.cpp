@@ -1,6 +1,7 @@
 // The board: lays out the grid of companies and runs one rule per click.
 #include "Form2.h"
 
+#include "BoardRows.h"
 #include "Controls.h"
 #include "Twips.h"
 #include "Windows.h"
@@ -8,92 +9,133 @@
 #include "market/Trading.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <deque>
+#include <string>
+#include <vector>
 
 namespace screens {
 
 namespace {
 
-// A label or field at a place and size in twips.
-struct LabelSpec {
-    const char* name;
-    int x, y, width, height;
-    const char* text;
-    Face face;
-    LabelLook look;
-};
+using pictures::Picture;
 
-// The header row; `Label1` comes first so that `Raha` and `Label3(0)` lie above it.
-constexpr std::array<LabelSpec, 6> HeaderLabels{{
-    {"Label7", 0, 0, 2175, 375, "Yhtiö:", Face::Comic1575, LabelLook::Plain},
-    {"Label5", 2760, 0, 1095, 375, "Kurssi:", Face::Comic1425, LabelLook::Plain},
-    {"Label6", 4200, 0, 1335, 375, "Omistus:", Face::Comic1425, LabelLook::Plain},
-    {"Label1", 5760, 0, 2175, 375, "Rahat:", Face::Comic12, LabelLook::Plain},
-    {"Raha", 6480, 0, 975, 375, "", Face::Comic12, LabelLook::Field},
-    {"Label3(0)", 7440, 0, 375, 375, "€", Face::Sans135, LabelLook::Plain},
+// The lines between the rows and bands, then the header row, where `Label1`
+// comes first so that `Raha` and `Label3(0)` lie above it.
+// clang-format off
+constexpr std::array<ControlRow, 16> Grid{{
+    {"Line1", Kind::Line, {0, 480, 8160, 0}},
+    {"Line5", Kind::Line, {0, 1200, 7680, 0}},
+    {"Line6", Kind::Line, {0, 1920, 7680, 0}},
+    {"Line7", Kind::Line, {0, 2640, 7680, 0}},
+    {"Line8", Kind::Line, {0, 3360, 7680, 0}},
+    {"Line9", Kind::Line, {0, 4080, 7680, 0}},
+    {"Line10", Kind::Line, {0, 4800, 7680, 0}},
+    {"Line3", Kind::Line, {2640, 0, 0, 4800}},
+    {"Line4", Kind::Line, {4080, 0, 0, 4800}},
+    {"Line2", Kind::Line, {5640, 0, 0, 4800}},
+    {"Label7", Kind::Label, {0, 0, 2175, 375}, "Yhtiö:", {}, 0, Face::Comic1575},
+    {"Label5", Kind::Label, {2760, 0, 1095, 375}, "Kurssi:", {}, 0, Face::Comic1425},
+    {"Label6", Kind::Label, {4200, 0, 1335, 375}, "Omistus:", {}, 0, Face::Comic1425},
+    {"Label1", Kind::Label, {5760, 0, 2175, 375}, "Rahat:"},
+    {"Raha", Kind::Label, {6480, 0, 975, 375}, "", {"Rahat", "Rahasi euroina"}, 0, Face::Comic12,
+     Look::Field},
+    {"Label3(0)", Kind::Label, {7440, 0, 375, 375}, "€", {}, 0, Face::Sans135},
 }};
+// clang-format on
 
-// The board-only names of a company row; the rest come from the company table.
-struct RowNames {
-    const char* name;
-    const char* euro;
-    const char* unit;
-};
-
-constexpr std::array<RowNames, market::CompanyCount> RowLabels{{
-    {"Label4", "Label3(1)", "Label9(0)"},
-    {"Label2", "Label3(2)", "Label9(1)"},
-    {"Label8", "Label3(3)", "Label9(2)"},
-    {"Label10", "Label3(4)", "Label9(3)"},
-    {"Label11", "Label3(5)", "Label9(4)"},
-    {"Label12", "Label3(6)", "Label9(5)"},
-}};
-
-// A column of the company rows: left edge and size in twips.
+// A column of the company rows: its control as it stands in the first row.
+// The board's row table names it and gives a button its focus place; "%1" in
+// its texts stands for the company's name.
 struct Column {
-    int x, width, height;
+    std::string_view BoardRow::*name;
+    ControlRow control;
+    int BoardRow::*focus = nullptr;
 };
 
-constexpr Column NameColumn{0, 2175, 495};
-constexpr Column ArrowColumn{2160, 480, 480};
-constexpr Column PriceColumn{2760, 855, 375};
-constexpr Column EuroColumn{3720, 255, 375};
-constexpr Column HoldingColumn{4320, 735, 375};
-constexpr Column UnitColumn{5160, 375, 375};
-constexpr Column BuyColumn{5760, 855, 375};
-constexpr Column SellColumn{6720, 855, 375};
-
-constexpr int FirstRowTop = 600;
 constexpr int RowPitch = 720;
 
-QRect cell(const Column& column, std::size_t row) {
-    return twipsRect(column.x, FirstRowTop + RowPitch * int(row), column.width, column.height);
+// clang-format off
+constexpr std::array<Column, 9> Columns{{
+    {&BoardRow::fallArrow,
+     {"", Kind::Picture, {2160, 600, 480, 480}, Picture::FallArrow,
+      {"%1:n kurssi laski", "Kurssi laski viime kuussa"}}},
+    {&BoardRow::riseArrow,
+     {"", Kind::Picture, {2160, 600, 480, 480}, Picture::RiseArrow,
+      {"%1:n kurssi nousi", "Kurssi nousi viime kuussa"}}},
+    {&BoardRow::name, {"", Kind::Label, {0, 600, 2175, 495}, "%1", {}, 0, Face::Comic1575}},
+    {&BoardRow::price,
+     {"", Kind::Label, {2760, 600, 855, 375}, "",
+      {"%1:n kurssi", "Yhden osakkeen hinta euroina"}, 0, Face::Comic12, Look::Field}},
+    {&BoardRow::euro, {"", Kind::Label, {3720, 600, 255, 375}, "€", {}, 0, Face::Sans135}},
+    {&BoardRow::holding,
+     {"", Kind::Label, {4320, 600, 735, 375}, "",
+      {"%1:n omistus", "Omistamiesi osakkeiden määrä kappaleina"}, 0, Face::Comic12, Look::Field}},
+    {&BoardRow::unit, {"", Kind::Label, {5160, 600, 375, 375}, "Kpl"}},
+    {&BoardRow::buy,
+     {"", Kind::Button, {5760, 600, 855, 375}, "Osta",
+      {"Osta %1", "Ostaa yhden osakkeen kurssin hinnalla"}},
+     &BoardRow::buyFocus},
+    {&BoardRow::sell,
+     {"", Kind::Button, {6720, 600, 855, 375}, "Myy",
+      {"Myy %1", "Myy yhden osakkeen kurssin hinnalla"}},
+     &BoardRow::sellFocus},
+}};
+// clang-format on
+
+// The holding of Malio Oy is written in black whatever the theme's text colour.
+constexpr std::string_view BlackHolding = "Moma";
+
+// The bottom strip.
+// clang-format off
+constexpr std::array<ControlRow, 3> BottomStrip{{
+    {"Image1", Kind::Picture, {1920, 4920, 3750, 750}, Picture::SmallBanner,
+     {"Kurssiralli", "Pelin nimi"}},
+    {"Command1", Kind::Button, {0, 4920, 1815, 735}, "Lopetus", {"", "Lopettaa pelin"}, 14},
+    {"Kuukausi", Kind::Button, {5760, 4920, 1815, 735}, "Seuraava kuukausi",
+     {"", "Siirtää peliä kuukauden eteenpäin: kurssit muuttuvat"}, 3},
+}};
+// clang-format on
+
+// The text with "%1" standing for the company's name.
+std::string withCompany(std::string_view text, std::string_view company) {
+    std::string made(text);
+    if (const std::size_t at = made.find("%1"); at != std::string::npos)
+        made.replace(at, 2, company);
+    return made;
 }
 
-// A one-pixel line from one place to another, in twips.
-struct LineSpec {
-    const char* name;
-    int x1, y1, x2, y2;
-};
-
-constexpr std::array<LineSpec, 10> Lines{{
-    {"Line1", 0, 480, 8160, 480},
-    {"Line5", 0, 1200, 7680, 1200},
-    {"Line6", 0, 1920, 7680, 1920},
-    {"Line7", 0, 2640, 7680, 2640},
-    {"Line8", 0, 3360, 7680, 3360},
-    {"Line9", 0, 4080, 7680, 4080},
-    {"Line10", 0, 4800, 7680, 4800},
-    {"Line3", 2640, 0, 2640, 4800},
-    {"Line4", 4080, 0, 4080, 4800},
-    {"Line2", 5640, 0, 5640, 4800},
-}};
-
-// The keyboard focus order of the buttons, by name.
-constexpr std::array<const char*, 14> FocusOrder{"Osta1", "Myy1",  "Kuukausi", "Osta2",   "Myy2",
-                                                 "Myy3",  "osta3", "Osta4",    "myy4",    "Osta5",
-                                                 "Myy5",  "osta6", "myy6",     "Command1"};
+// The board's whole table: the grid, one row of every column per company,
+// and the bottom strip. Built once; it keeps the texts it makes.
+const std::vector<ControlRow>& boardTable() {
+    static std::deque<std::string> texts;
+    static const std::vector<ControlRow> table = [] {
+        std::vector<ControlRow> rows(Grid.begin(), Grid.end());
+        for (std::size_t r = 0; r < market::CompanyCount; ++r) {
+            const BoardRow& names = BoardRows[r];
+            const std::string_view company = market::CompanyTable[r].name;
+            for (const Column& column : Columns) {
+                ControlRow row = column.control;
+                row.name = names.*column.name;
+                row.box.y += RowPitch * int(r);
+                if (const auto* text = std::get_if<std::string_view>(&row.content))
+                    row.content = std::string_view(texts.emplace_back(withCompany(*text, company)));
+                row.reader.name = texts.emplace_back(withCompany(row.reader.name, company));
+                if (column.focus)
+                    row.focus = names.*column.focus;
+                if (row.name == BlackHolding)
+                    row.look = Look::BlackField;
+                rows.push_back(row);
+            }
+        }
+        rows.insert(rows.end(), BottomStrip.begin(), BottomStrip.end());
+        return rows;
+    }();
+    return table;
+}
 
 } // namespace
 
@@ -114,83 +156,23 @@ Form2::Form2(Windows& windows, market::RandomSource& random)
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
-    QWidget* board = attachMenuBar(menuBar);
+    addControls(attachMenuBar(menuBar), boardTable());
 
-    // Pictures and lines lie lowest, then the labels, then the buttons.
-    makePicture(board, QStringLiteral("Image1"), twipsPoint(1920, 4920),
-                pictures::Picture::SmallBanner);
-    for (std::size_t row = 0; row < market::CompanyCount; ++row) {
-        const market::RowControls& names = market::CompanyTable[row].controls;
-        const QPoint arrowPlace = cell(ArrowColumn, row).topLeft();
-        rows_[row].fallArrow = makePicture(board, toQString(names.fallArrow), arrowPlace,
-                                           pictures::Picture::FallArrow);
-        rows_[row].riseArrow = makePicture(board, toQString(names.riseArrow), arrowPlace,
-                                           pictures::Picture::RiseArrow);
+    money_ = control<QLabel>("Raha");
+    for (std::size_t r = 0; r < market::CompanyCount; ++r) {
+        const BoardRow& names = BoardRows[r];
+        rows_[r] = {control<QLabel>(names.price),     control<QLabel>(names.holding),
+                    control<QPushButton>(names.buy),  control<QPushButton>(names.sell),
+                    control<QLabel>(names.fallArrow), control<QLabel>(names.riseArrow)};
+        connect(rows_[r].buy, &QPushButton::clicked, this, [this, r] { buy(r); });
+        connect(rows_[r].sell, &QPushButton::clicked, this, [this, r] { sell(r); });
     }
-    for (const LineSpec& line : Lines)
-        makeLine(board, toQString(line.name), twipsPoint(line.x1, line.y1),
-                 twipsPoint(line.x2, line.y2));
-
-    for (const LabelSpec& label : HeaderLabels)
-        makeLabel(board, toQString(label.name),
-                  twipsRect(label.x, label.y, label.width, label.height), toQString(label.text),
-                  label.face, label.look);
-    money_ = findChild<QLabel*>(QStringLiteral("Raha"));
-
-    for (std::size_t row = 0; row < market::CompanyCount; ++row) {
-        const market::Company& company = market::CompanyTable[row];
-        const RowNames& names = RowLabels[row];
-        makeLabel(board, toQString(names.name), cell(NameColumn, row), toQString(company.name),
-                  Face::Comic1575);
-        rows_[row].price =
-            makeLabel(board, toQString(company.controls.price), cell(PriceColumn, row), QString(),
-                      Face::Comic12, LabelLook::Field);
-        makeLabel(board, toQString(names.euro), cell(EuroColumn, row), QStringLiteral("€"),
-                  Face::Sans135);
-        rows_[row].holding =
-            makeLabel(board, toQString(company.controls.holding), cell(HoldingColumn, row),
-                      QString(), Face::Comic12, LabelLook::Field);
-        makeLabel(board, toQString(names.unit), cell(UnitColumn, row), QStringLiteral("Kpl"),
-                  Face::Comic12);
-    }
-    // The holding of Malio Oy is written in black whatever the theme's text colour.
-    QLabel* blackHolding = rows_[1].holding;
-    QPalette palette = blackHolding->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    blackHolding->setPalette(palette);
-
-    auto makePlacedButton = [board](const QString& name, QRect rect, const QString& caption) {
-        QPushButton* button = makeButton(board, name, caption, Face::Comic12);
-        button->setGeometry(rect);
-        return button;
-    };
-    for (std::size_t row = 0; row < market::CompanyCount; ++row) {
-        const market::RowControls& names = market::CompanyTable[row].controls;
-        rows_[row].buy =
-            makePlacedButton(toQString(names.buy), cell(BuyColumn, row), QStringLiteral("Osta"));
-        rows_[row].sell =
-            makePlacedButton(toQString(names.sell), cell(SellColumn, row), QStringLiteral("Myy"));
-    }
-    QPushButton* quitButton = makePlacedButton(
-        QStringLiteral("Command1"), twipsRect(0, 4920, 1815, 735), QStringLiteral("Lopetus"));
-    QPushButton* monthButton =
-        makePlacedButton(QStringLiteral("Kuukausi"), twipsRect(5760, 4920, 1815, 735),
-                         QStringLiteral("Seuraava kuukausi"));
-
-    for (std::size_t row = 0; row < market::CompanyCount; ++row) {
-        connect(rows_[row].buy, &QPushButton::clicked, this, [this, row] { buy(row); });
-        connect(rows_[row].sell, &QPushButton::clicked, this, [this, row] { sell(row); });
-    }
-    connect(monthButton, &QPushButton::clicked, this, &Form2::nextMonth);
-    connect(quitButton, &QPushButton::clicked, this, [this] { this->windows().end(); });
+    connect(control<QPushButton>("Kuukausi"), &QPushButton::clicked, this, &Form2::nextMonth);
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this,
+            [this] { this->windows().end(); });
     connect(quitAction, &QAction::triggered, this, [this] { this->windows().end(); });
     connect(helpAction, &QAction::triggered, this,
             [this] { this->windows().show(WindowId::helppi); });
-
-    std::vector<QWidget*> focusOrder;
-    for (const char* name : FocusOrder)
-        focusOrder.push_back(findChild<QPushButton*>(toQString(name)));
-    setFocusOrder(std::move(focusOrder));
 
     showState();
 }
@@ -214,7 +196,7 @@ void Form2::showState() {
     money_->setText(toQString(state_.money));
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const market::CompanyRow& state = state_.rows[row];
-        RowControls& controls = rows_[row];
+        RowWidgets& controls = rows_[row];
         controls.price->setText(toQString(state.price));
         controls.holding->setText(toQString(state.holding));
         controls.buy->setEnabled(state.buyEnabled);

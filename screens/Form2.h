@@ -27,7 +27,7 @@ public:
 
 private:
     // The controls that show one company row's texts and flags.
-    struct RowControls {
+    struct RowWidgets {
         QLabel* price = nullptr;
         QLabel* holding = nullptr;
         QPushButton* buy = nullptr;
@@ -46,7 +46,7 @@ private:
     market::RandomSource& random_;
     GameRequests requests_;
     QLabel* money_ = nullptr;
-    std::array<RowControls, market::CompanyCount> rows_{};
+    std::array<RowWidgets, market::CompanyCount> rows_{};
 };
 
 } // namespace screens

@@ -1,27 +1,35 @@
 // The loss window: its message drawn straight onto the loss picture.
 #include "Form4.h"
 
-#include "Controls.h"
 #include "Twips.h"
 #include "Windows.h"
 
+#include <QPushButton>
+#include <array>
+
 namespace screens {
+
+namespace {
+
+// clang-format off
+constexpr std::array<ControlRow, 2> Controls{{
+    {"Label1", Kind::Label, {360, 120, 2895, 1335},
+     "Voi voi, kävi niin että rahasi pääsivät loppumaan. ", {}, 0, Face::Comic1425,
+     Look::Transparent},
+    {"Command1", Kind::Button, {720, 2040, 2415, 735}, "OK", {"", "Lopettaa pelin"}, 1,
+     Face::Comic1425},
+}};
+// clang-format on
+
+} // namespace
 
 Form4::Form4(Windows& windows)
     : GameWindow(windows, WindowId::Form4, twipsSize(3825, 2985), twipsPoint(4155, 3165),
                  FrameClose::EndProgram) {
     setBackground(pictures::Picture::LossBackground); // its last row is cut off
-    QLabel* message = makeLabel(
-        this, QStringLiteral("Label1"), twipsRect(360, 120, 2895, 1335),
-        QStringLiteral("Voi voi, kävi niin että rahasi pääsivät loppumaan. "), Face::Comic1425);
-    message->setAutoFillBackground(false);
-    QPushButton* okButton =
-        makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), Face::Comic1425);
-
-    connect(okButton, &QPushButton::clicked, this, [this] { this->windows().end(); });
-
-    okButton->setGeometry(twipsRect(720, 2040, 2415, 735));
-    setFocusOrder({okButton});
+    addControls(this, Controls);
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this,
+            [this] { this->windows().end(); });
 }
 
 } // namespace screens

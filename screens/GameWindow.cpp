@@ -1,4 +1,4 @@
-// The common frame of the game's windows.
+// The common frame of the game's windows and the builder of their controls.
 #include "GameWindow.h"
 
 #include "Controls.h"
@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace screens {
 
@@ -46,16 +47,35 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(0, 0, pictures::pixmap(*background_, devicePixelRatioF()));
 }
 
-void GameWindow::setFocusOrder(std::vector<QWidget*> order) {
-    focusOrder_ = std::move(order);
+void GameWindow::addControls(QWidget* parent, std::span<const ControlRow> rows) {
+    std::vector<std::pair<int, QWidget*>> focusable;
+    for (const ControlRow& row : rows) {
+        QWidget* control = makeControl(parent, row);
+        readerTexts_.insert(control, {toQString(row.reader.name), toQString(row.reader.description),
+                                      isField(row.look)});
+        if (row.focus > 0)
+            focusable.emplace_back(row.focus, control);
+    }
+    std::sort(focusable.begin(), focusable.end());
+    for (const auto& [place, control] : focusable)
+        focusOrder_.push_back(control);
     for (std::size_t i = 1; i < focusOrder_.size(); ++i)
         QWidget::setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
 }
 
+QWidget* GameWindow::namedControl(std::string_view name) const {
+    return findChild<QWidget*>(toQString(name));
+}
+
+const Accessibility::Text* GameWindow::readerText(const QWidget& control) const {
+    const auto found = readerTexts_.constFind(&control);
+    return found == readerTexts_.cend() ? nullptr : &found.value();
+}
+
 void GameWindow::closeEvent(QCloseEvent* event) {
-    // Closing from the frame runs no action of the game's own: the board,
-    // the start screen and the outcome windows end the program as their
-    // buttons do; the help window and the notice are only hidden.
+    // A close from the frame never runs a button's click: it ends the program
+    // for the board, the start screen and the outcome windows, as their own
+    // "Lopetus" and "OK" buttons do, and only hides the help window and the notice.
     event->ignore();
     if (frameClose_ == FrameClose::EndProgram)
         windows_.end();

@@ -1,14 +1,19 @@
 // What all six windows share: caption, icon, client size and place, frame close,
-// and an optional background picture.
+// an optional background picture, and the controls built from the window's table.
 #pragma once
 
+#include "Accessibility.h"
+#include "ControlRow.h"
 #include "WindowId.h"
 #include "assets/Pictures.h"
 
+#include <QHash>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 class QMenuBar;
@@ -28,6 +33,10 @@ public:
     GameWindow(Windows& windows, WindowId id, QSize clientSize, QPoint firstPlace,
                FrameClose frameClose);
 
+    // What a screen reader says of this window's control, from its row; null
+    // for a control that no row made.
+    const Accessibility::Text* readerText(const QWidget& control) const;
+
 protected:
     Windows& windows() const { return windows_; }
     WindowId id() const { return id_; }
@@ -42,21 +51,31 @@ protected:
     // background shows.
     void setBackground(pictures::Picture picture);
 
-    // Chains the keyboard focus through these widgets in this order; when the
-    // window is shown, the focus goes to the first enabled one.
-    void setFocusOrder(std::vector<QWidget*> order);
+    // Makes the window's controls, children of parent, one per row in table
+    // order, so that a later row lies above an earlier one, and chains the
+    // keyboard focus through those with a focus place in that order; when
+    // the window is shown, the focus goes to the first enabled one. Call once.
+    void addControls(QWidget* parent, std::span<const ControlRow> rows);
+
+    // The control of this name, made from a row; null if there is none.
+    template <class W> W* control(std::string_view name) const {
+        return qobject_cast<W*>(namedControl(name));
+    }
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QWidget* namedControl(std::string_view name) const;
+
     Windows& windows_;
     WindowId id_;
     QSize clientSize_;
     QPoint firstPlace_;
     FrameClose frameClose_;
     std::vector<QWidget*> focusOrder_;
+    QHash<const QWidget*, Accessibility::Text> readerTexts_;
     std::optional<pictures::Picture> background_;
 };
 

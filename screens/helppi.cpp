@@ -1,38 +1,36 @@
 // The help window.
 #include "helppi.h"
 
-#include "Controls.h"
 #include "HelpText.h"
 #include "Twips.h"
 #include "Windows.h"
 
-#include <QPlainTextEdit>
+#include <QPushButton>
+#include <array>
 
 namespace screens {
+
+namespace {
+
+const std::string Text = helpText();
+
+// clang-format off
+const std::array<ControlRow, 2> Controls{{
+    {"Text1", Kind::TextBox, {120, 120, 5175, 3255}, std::string_view(Text),
+     {"Peliohje", "Pelin säännöt ja tekijät"}, 1},
+    {"alkuun", Kind::Button, {1200, 3480, 2895, 495}, "Okei asia selvä",
+     {"", "Sulkee peliohjeen"}, 2, Face::Comic1425},
+}};
+// clang-format on
+
+} // namespace
 
 helppi::helppi(Windows& windows)
     : GameWindow(windows, WindowId::helppi, twipsSize(5400, 4065), twipsPoint(3885, 2925),
                  FrameClose::HideWindow) {
-    auto* textBox = new QPlainTextEdit(this);
-    textBox->setObjectName(QStringLiteral("Text1"));
-    textBox->setPlainText(QString::fromStdString(helpText()));
-    textBox->setReadOnly(true);
-    textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    textBox->setTabChangesFocus(true);
-    textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    textBox->setWordWrapMode(QTextOption::WordWrap);
-    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textBox->setFont(faceFont(Face::Comic12));
-    QPushButton* backButton = makeButton(this, QStringLiteral("alkuun"),
-                                         QStringLiteral("Okei asia selvä"), Face::Comic1425);
-
-    connect(backButton, &QPushButton::clicked, this,
-            [this] { this->windows().hide(WindowId::helppi); });
-
-    textBox->setGeometry(twipsRect(120, 120, 5175, 3255));
-    backButton->setGeometry(twipsRect(1200, 3480, 2895, 495));
-    setFocusOrder({textBox, backButton});
+    addControls(this, Controls);
+    connect(control<QPushButton>("alkuun"), &QPushButton::clicked, this,
+            [this] { this->windows().hide(id()); });
 }
 
 } // namespace screens

@@ -1,21 +1,37 @@
 // The win window: the centred win text on the win picture, "OK" between two cheering figures.
 #include "voitto.h"
 
-#include "Controls.h"
 #include "HelpText.h"
 #include "Twips.h"
 #include "Windows.h"
+
+#include <QPushButton>
+#include <array>
+#include <string>
 
 namespace screens {
 
 namespace {
 
 // The win text ends with the same address as the help text.
-QString winText() {
-    return QStringLiteral("Onneksi olkoon pääsit pelin läpi!!! Lumiokka software kiittää sinua "
-                          "pelaamisesta! Palautetta voi lähettää osoitteeseen ") +
-           QString::fromUtf8(FeedbackAddress);
-}
+const std::string WinText = std::string("Onneksi olkoon pääsit pelin läpi!!! Lumiokka software "
+                                        "kiittää sinua pelaamisesta! Palautetta voi lähettää "
+                                        "osoitteeseen ") +
+                            FeedbackAddress;
+
+// The text's box is one pixel wider than the window, which cuts it off.
+// clang-format off
+const std::array<ControlRow, 4> Controls{{
+    {"Label1", Kind::Label, {0, 0, 5055, 1815}, std::string_view(WinText), {}, 0, Face::Comic1425,
+     Look::TransparentCentred},
+    {"Image1", Kind::Picture, {120, 2040, 750, 750}, pictures::Picture::Cheer,
+     {"Hurraava hahmo", ""}},
+    {"Image2", Kind::Picture, {4080, 2040, 750, 750}, pictures::Picture::Cheer,
+     {"Hurraava hahmo", ""}},
+    {"Command1", Kind::Button, {1200, 2040, 2535, 735}, "OK", {"", "Lopettaa pelin"}, 1,
+     Face::Comic1425},
+}};
+// clang-format on
 
 } // namespace
 
@@ -24,20 +40,9 @@ voitto::voitto(Windows& windows)
                  FrameClose::EndProgram) {
     // Below the picture the window's own background shows.
     setBackground(pictures::Picture::WinBackground);
-    // The text's box is one pixel wider than the window, which cuts it off.
-    QLabel* message = makeLabel(this, QStringLiteral("Label1"), twipsRect(0, 0, 5055, 1815),
-                                winText(), Face::Comic1425);
-    message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    message->setAutoFillBackground(false);
-    makePicture(this, QStringLiteral("Image1"), twipsPoint(120, 2040), pictures::Picture::Cheer);
-    makePicture(this, QStringLiteral("Image2"), twipsPoint(4080, 2040), pictures::Picture::Cheer);
-    QPushButton* okButton =
-        makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), Face::Comic1425);
-
-    connect(okButton, &QPushButton::clicked, this, [this] { this->windows().end(); });
-
-    okButton->setGeometry(twipsRect(1200, 2040, 2535, 735));
-    setFocusOrder({okButton});
+    addControls(this, Controls);
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this,
+            [this] { this->windows().end(); });
 }
 
 } // namespace screens

@@ -3,6 +3,7 @@
 
 #include "GameFixture.h"
 #include "market/CompanyTable.h"
+#include "screens/BoardRows.h"
 #include "screens/Controls.h"
 
 #include <QAbstractButton>
@@ -79,16 +80,16 @@ TEST_F(AccessibilityTest, BoardControlsSayWhichCompanyTheyAreFor) {
     const char* prices[] = {"3,35", "12,05", "25,25", "52,40", "61,35", "37,50"};
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const market::Company& company = market::CompanyTable[row];
+        const screens::BoardRow& controls = screens::BoardRows[row];
         const QString name = toQString(company.name);
         SCOPED_TRACE(company.name);
-        EXPECT_EQ(heard(WindowId::Form2, company.controls.price),
+        EXPECT_EQ(heard(WindowId::Form2, controls.price),
                   std::pair(name + ":n kurssi", QString(prices[row])));
-        EXPECT_EQ(heard(WindowId::Form2, company.controls.holding),
+        EXPECT_EQ(heard(WindowId::Form2, controls.holding),
                   std::pair(name + ":n omistus", QString("0")));
-        EXPECT_EQ(heard(WindowId::Form2, company.controls.buy).first, "Osta " + name);
-        EXPECT_EQ(heard(WindowId::Form2, company.controls.sell).first, "Myy " + name);
-        EXPECT_EQ(heard(WindowId::Form2, company.controls.riseArrow).first,
-                  name + ":n kurssi nousi");
+        EXPECT_EQ(heard(WindowId::Form2, controls.buy).first, "Osta " + name);
+        EXPECT_EQ(heard(WindowId::Form2, controls.sell).first, "Myy " + name);
+        EXPECT_EQ(heard(WindowId::Form2, controls.riseArrow).first, name + ":n kurssi nousi");
     }
     // Static labels keep their own text as their name.
     EXPECT_EQ(heard(WindowId::Form2, "Label7").first, "Yhtiö:");

@@ -2,8 +2,6 @@
 #include "market/BoardState.h"
 
 #include <gtest/gtest.h>
-#include <set>
-#include <string_view>
 
 namespace {
 
@@ -32,16 +30,6 @@ TEST(CompanyTable, BankruptcyNeverReenablesBuyingInTheSameStep) {
             << company.name;
         EXPECT_LE(company.shock.drawMin, company.shock.drawMax) << company.name;
     }
-}
-
-TEST(CompanyTable, ControlNamesAreUnique) {
-    std::set<std::string_view> names;
-    for (const auto& company : CompanyTable) {
-        const auto& c = company.controls;
-        for (auto name : {c.price, c.holding, c.buy, c.sell, c.fallArrow, c.riseArrow})
-            EXPECT_TRUE(names.insert(name).second) << name;
-    }
-    EXPECT_EQ(names.size(), 36u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
+#include "screens/BoardRows.h"
 #include "screens/Controls.h"
 #include "screens/WindowId.h"
 
@@ -134,10 +135,10 @@ bool MonkeyPlayer::canAfford(QWidget* window, const QString& button) const {
         const auto* label = window->findChild<QLabel*>(screens::toQString(field));
         return label ? market::readAmount(label->text().toStdString()) : 0.0;
     };
-    for (const market::Company& company : market::CompanyTable) {
-        const std::string_view buy = company.controls.buy;
+    for (const screens::BoardRow& names : screens::BoardRows) {
+        const std::string_view buy = names.buy;
         if (button == QLatin1String(buy.data(), qsizetype(buy.size())))
-            return !careful_ || amount("Raha") >= amount(company.controls.price);
+            return !careful_ || amount("Raha") >= amount(names.price);
     }
     return true;
 }

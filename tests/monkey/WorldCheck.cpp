@@ -3,6 +3,7 @@
 
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
+#include "screens/BoardRows.h"
 #include "screens/Controls.h"
 #include "screens/Form2.h"
 #include "screens/Windows.h"
@@ -40,7 +41,7 @@ QString boardProblem(const screens::Form2& board, bool afterFirstMonth) {
     if (QString problem = fieldProblem(board, "Raha", state.money); !problem.isEmpty())
         return problem;
     for (std::size_t r = 0; r < market::CompanyCount; ++r) {
-        const market::RowControls& controls = market::CompanyTable[r].controls;
+        const screens::BoardRow& controls = screens::BoardRows[r];
         const market::CompanyRow& row = state.rows[r];
         for (const auto& [field, text] :
              {std::pair{controls.price, row.price}, std::pair{controls.holding, row.holding}})

@@ -1,10 +1,13 @@
 // The board through real clicks: first show, buying, selling, the month step.
 #include "GameFixture.h"
 #include "market/CompanyTable.h"
+#include "screens/BoardRows.h"
 #include "screens/Form2.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <set>
+#include <string_view>
 
 namespace {
 
@@ -28,7 +31,7 @@ TEST_F(BoardTest, FirstShowIsTheInitialState) {
     EXPECT_EQ(textOf("Raha"), "1000");
     const char* prices[] = {"3,35", "12,05", "25,25", "52,40", "61,35", "37,50"};
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
-        const auto& names = market::CompanyTable[row].controls;
+        const auto& names = screens::BoardRows[row];
         SCOPED_TRACE(row);
         EXPECT_EQ(textOf(names.price), prices[row]);
         EXPECT_EQ(textOf(names.holding), "0");
@@ -64,7 +67,7 @@ TEST_F(BoardTest, MonthClickMovesEveryPriceAndShowsOneArrowPerRow) {
     const char* prices[] = {"3,7", "12,05", "24,25", "72,39", "61,34", "38"};
     const bool rises[] = {true, false, false, true, false, true};
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
-        const auto& names = market::CompanyTable[row].controls;
+        const auto& names = screens::BoardRows[row];
         SCOPED_TRACE(row);
         EXPECT_EQ(textOf(names.price), prices[row]);
         EXPECT_EQ(arrow(names.riseArrow)->isVisible(), rises[row]);
@@ -72,6 +75,15 @@ TEST_F(BoardTest, MonthClickMovesEveryPriceAndShowsOneArrowPerRow) {
         EXPECT_EQ(arrow(names.riseArrow)->geometry(), arrow(names.fallArrow)->geometry());
     }
     EXPECT_EQ(textOf("Raha"), "1000");
+}
+
+TEST(BoardRows, ControlNamesAreUnique) {
+    std::set<std::string_view> names;
+    for (const auto& c : screens::BoardRows) {
+        for (auto name : {c.price, c.holding, c.buy, c.sell, c.fallArrow, c.riseArrow})
+            EXPECT_TRUE(names.insert(name).second) << name;
+    }
+    EXPECT_EQ(names.size(), 36u);
 }
 
 } // namespace
