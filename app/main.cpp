@@ -5,6 +5,7 @@
 #include "screens/Windows.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int, char* argv[]) {
     // The game takes no command line: Qt sees only the program name.
@@ -18,8 +19,8 @@ int main(int, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     screens::installFontStandIns();
 
-    market::ClockRandomSource random;
-    screens::Windows windows(random, [] { QCoreApplication::exit(0); });
+    screens::Windows windows([] { return std::make_unique<market::ClockRandomSource>(); },
+                             [] { QCoreApplication::exit(0); });
     windows.show(screens::WindowId::Form1);
     return QApplication::exec();
 }

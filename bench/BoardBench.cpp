@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -15,7 +16,7 @@ using screens::WindowId;
 // The game's windows with the board shown, as after "Pelaamaan".
 class Board {
 public:
-    Board() : windows_(random_, [] {}) {
+    Board() : windows_([] { return std::make_unique<market::ClockRandomSource>(); }, [] {}) {
         board_ = windows_.show(WindowId::Form2);
         QCoreApplication::processEvents();
     }
@@ -31,7 +32,6 @@ public:
     }
 
 private:
-    market::ClockRandomSource random_;
     screens::Windows windows_;
     QWidget* board_ = nullptr;
 };

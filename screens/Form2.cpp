@@ -139,10 +139,10 @@ const std::vector<ControlRow>& boardTable() {
 
 } // namespace
 
-Form2::Form2(Windows& windows, market::RandomSource& random)
+Form2::Form2(Windows& windows)
     : GameWindow(windows, WindowId::Form2, twipsSize(7695, 5715), twipsPoint(2925, 2355),
                  FrameClose::EndProgram),
-      random_(random), requests_(windows) {
+      random_(windows.newRandomSource()), requests_(windows) {
     auto* menuBar = new QMenuBar(this);
     QMenu* gameMenu = menuBar->addMenu(QStringLiteral("&Peli"));
     gameMenu->setObjectName(QStringLiteral("mnuPeli"));
@@ -188,7 +188,7 @@ void Form2::sell(std::size_t row) {
 }
 
 void Form2::nextMonth() {
-    market::monthStep(state_, random_, requests_);
+    market::monthStep(state_, *random_, requests_);
     showState();
 }
 

@@ -4,24 +4,23 @@
 #include "GameRequests.h"
 #include "GameWindow.h"
 #include "market/BoardState.h"
+#include "market/RandomSource.h"
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 class QLabel;
 class QPushButton;
-
-namespace market {
-class RandomSource;
-}
 
 namespace screens {
 
 class Form2 : public GameWindow {
     Q_OBJECT
 public:
-    // The board in its design state: the initial BoardState.
-    Form2(Windows& windows, market::RandomSource& random);
+    // The board in its design state: the initial BoardState; its draws come
+    // from a source of the registry's random source factory.
+    explicit Form2(Windows& windows);
 
     const market::BoardState& state() const { return state_; }
 
@@ -43,7 +42,7 @@ private:
     void showState();
 
     market::BoardState state_ = market::BoardState::initial();
-    market::RandomSource& random_;
+    std::unique_ptr<market::RandomSource> random_;
     GameRequests requests_;
     QLabel* money_ = nullptr;
     std::array<RowWidgets, market::CompanyCount> rows_{};

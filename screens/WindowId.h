@@ -4,17 +4,26 @@
 #include <array>
 #include <string_view>
 
+// Every window of the game, once: each name is its window's class, its
+// WindowId and its object name. Calls item(name) for each window in turn.
+#define KURSSIRALLI_WINDOWS(item)                                                                  \
+    item(Form1) item(Form2) item(Konkka) item(Form4) item(voitto) item(helppi)
+
 namespace screens {
 
-enum class WindowId { Form1, Form2, Konkka, Form4, voitto, helppi };
+#define KURSSIRALLI_WINDOW_ID(name) name,
+enum class WindowId { KURSSIRALLI_WINDOWS(KURSSIRALLI_WINDOW_ID) };
+#undef KURSSIRALLI_WINDOW_ID
 
-inline constexpr std::array<WindowId, 6> AllWindows{WindowId::Form1,  WindowId::Form2,
-                                                    WindowId::Konkka, WindowId::Form4,
-                                                    WindowId::voitto, WindowId::helppi};
+#define KURSSIRALLI_WINDOW_ID(name) WindowId::name,
+inline constexpr std::array AllWindows{KURSSIRALLI_WINDOWS(KURSSIRALLI_WINDOW_ID)};
+#undef KURSSIRALLI_WINDOW_ID
 
 constexpr std::string_view windowName(WindowId id) {
-    constexpr std::array<std::string_view, 6> names{"Form1", "Form2",  "Konkka",
-                                                    "Form4", "voitto", "helppi"};
+#define KURSSIRALLI_WINDOW_NAME(name) #name,
+    constexpr std::array<std::string_view, AllWindows.size()> names{
+        KURSSIRALLI_WINDOWS(KURSSIRALLI_WINDOW_NAME)};
+#undef KURSSIRALLI_WINDOW_NAME
     return names[static_cast<std::size_t>(id)];
 }
 

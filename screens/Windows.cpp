@@ -6,6 +6,7 @@
 #include "Form4.h"
 #include "Konkka.h"
 #include "helppi.h"
+#include "market/RandomSource.h"
 #include "voitto.h"
 
 #include <QScreen>
@@ -40,8 +41,8 @@ void keepOnScreen(QWidget* window) {
 
 } // namespace
 
-Windows::Windows(market::RandomSource& random, EndHandler onEnd)
-    : random_(random), onEnd_(std::move(onEnd)) {}
+Windows::Windows(RandomFactory newRandomSource, EndHandler onEnd)
+    : newRandomSource_(std::move(newRandomSource)), onEnd_(std::move(onEnd)) {}
 
 Windows::~Windows() {
     for (auto& window : windows_)
@@ -50,18 +51,11 @@ Windows::~Windows() {
 
 QWidget* Windows::create(WindowId id) {
     switch (id) {
-    case WindowId::Form1:
-        return new Form1(*this);
-    case WindowId::Form2:
-        return new Form2(*this, random_);
-    case WindowId::Konkka:
-        return new Konkka(*this);
-    case WindowId::Form4:
-        return new Form4(*this);
-    case WindowId::voitto:
-        return new voitto(*this);
-    case WindowId::helppi:
-        return new helppi(*this);
+#define KURSSIRALLI_CREATE(name)                                                                   \
+    case WindowId::name:                                                                           \
+        return new name(*this);
+        KURSSIRALLI_WINDOWS(KURSSIRALLI_CREATE)
+#undef KURSSIRALLI_CREATE
     }
     return nullptr;
 }

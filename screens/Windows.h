@@ -2,15 +2,13 @@
 #pragma once
 
 #include "WindowId.h"
+#include "market/RandomSource.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
-
-namespace market {
-class RandomSource;
-}
+#include <memory>
 
 namespace screens {
 
@@ -20,8 +18,11 @@ public:
     // What end() does after every window is hidden: the game quits the
     // application's event loop; tests record that the program ended.
     using EndHandler = std::function<void()>;
+    // Makes the random source of a new board: the game's draws from the
+    // clock, tests' from a script.
+    using RandomFactory = std::function<std::unique_ptr<market::RandomSource>()>;
 
-    Windows(market::RandomSource& random, EndHandler onEnd);
+    Windows(RandomFactory newRandomSource, EndHandler onEnd);
     ~Windows();
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
@@ -50,10 +51,13 @@ public:
 
     bool hasEnded() const { return ended_; }
 
+    // A new random source from the factory, for the board.
+    std::unique_ptr<market::RandomSource> newRandomSource() const { return newRandomSource_(); }
+
 private:
     QWidget* create(WindowId id);
 
-    market::RandomSource& random_;
+    RandomFactory newRandomSource_;
     EndHandler onEnd_;
     std::array<QPointer<QWidget>, AllWindows.size()> windows_{};
     bool ended_ = false;

@@ -22,6 +22,7 @@
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -117,8 +118,7 @@ int main(int argc, char* argv[]) {
     folder.mkpath(QStringLiteral("."));
     QFile layoutFile(folder.filePath(QStringLiteral("layout.txt")));
 
-    market::ClockRandomSource random;
-    screens::Windows windows(random, [] {});
+    screens::Windows windows([] { return std::make_unique<market::ClockRandomSource>(); }, [] {});
     QStringList recorded;
     if (!record && layoutFile.open(QIODevice::ReadOnly | QIODevice::Text))
         recorded = QTextStream(&layoutFile).readAll().split(QLatin1Char('\n'));

@@ -1,5 +1,6 @@
 // Whole games through the real windows, one lost after a bankruptcy and one
 // won; LeakSanitizer checks at the end of the process that nothing was lost.
+#include "LentRandom.h"
 #include "ScriptedRandom.h"
 #include "screens/Windows.h"
 
@@ -62,7 +63,7 @@ TEST_F(LeakGame, LostAfterABankruptcy) {
     random.addMonth({199, 0, 0, 0, 0, 0}, AllFall);
     random.addMonth({199, 0, 0, 0, 0, 0}, AllFall);
     random.addMonth({0, 0, 0, 0, 0, 0}, AllFall);
-    screens::Windows windows(random, [this] { ended = true; });
+    screens::Windows windows(testing_support::lend(random), [this] { ended = true; });
     windows.show(WindowId::Form1);
 
     click(windows, WindowId::Form1, "Command3"); // Info
@@ -86,7 +87,7 @@ TEST_F(LeakGame, Won) {
     gigasoftaRises[3] = true;
     for (int month = 0; month < 25; ++month)
         random.addMonth({0, 0, 0, 1999, 0, 0}, gigasoftaRises);
-    screens::Windows windows(random, [this] { ended = true; });
+    screens::Windows windows(testing_support::lend(random), [this] { ended = true; });
     windows.show(WindowId::Form1);
 
     click(windows, WindowId::Form1, "Command1");

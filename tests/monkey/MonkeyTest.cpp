@@ -1,5 +1,6 @@
 // Many seeded random players, each a whole game of real clicks and keys,
 // with every invariant checked after every event.
+#include "LentRandom.h"
 #include "MonkeyPlayer.h"
 #include "SeededRandom.h"
 #include "WorldCheck.h"
@@ -55,7 +56,7 @@ bool playGame(std::uint64_t seed, long events, Tally& tally) {
     monkey::SeededRandom market(seed, bull);
     monkey::MonkeyPlayer player(seed, bull);
     int endCalls = 0;
-    screens::Windows windows(market, [&endCalls] { ++endCalls; });
+    screens::Windows windows(testing_support::lend(market), [&endCalls] { ++endCalls; });
     windows.show(WindowId::Form1);
     flushEvents();
 

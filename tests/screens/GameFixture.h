@@ -1,6 +1,7 @@
 // A game's windows with scripted draws, for window tests.
 #pragma once
 
+#include "LentRandom.h"
 #include "ScriptedRandom.h"
 #include "screens/Windows.h"
 
@@ -17,7 +18,7 @@ class GameFixture : public testing::Test {
 protected:
     ScriptedRandom random;
     bool ended = false;
-    screens::Windows windows{random, [this] { ended = true; }};
+    screens::Windows windows{lend(random), [this] { ended = true; }};
 
     // The control of this name in the loaded window; fails the test if absent.
     template <class W = QWidget> W* control(screens::WindowId id, const char* name) {

@@ -1,4 +1,5 @@
 // The notice, loss and win windows on their own: places, fonts, texts, pictures and buttons.
+#include "LentRandom.h"
 #include "ScriptedRandom.h"
 #include "assets/Pictures.h"
 #include "screens/GameRequests.h"
@@ -45,7 +46,7 @@ protected:
 
     testing_support::ScriptedRandom random;
     int ends = 0;
-    screens::Windows windows{random, [this] { ++ends; }};
+    screens::Windows windows{testing_support::lend(random), [this] { ++ends; }};
 };
 
 struct WindowPlace {
@@ -202,7 +203,7 @@ TEST_F(OutcomeWindows, OkOfAnOutcomeWindowEndsTheProgramByMouseOrKeyboard) {
         for (bool byKeyboard : {false, true}) {
             testing_support::ScriptedRandom random;
             int ended = 0;
-            screens::Windows game(random, [&ended] { ++ended; });
+            screens::Windows game(testing_support::lend(random), [&ended] { ++ended; });
             QWidget* notice = game.show(WindowId::Konkka);
             QWidget* window = game.show(id);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -223,7 +224,7 @@ TEST_F(OutcomeWindows, ClosingAnOutcomeWindowFromItsFrameEndsTheProgram) {
     for (WindowId id : {WindowId::Form4, WindowId::voitto}) {
         testing_support::ScriptedRandom random;
         int ended = 0;
-        screens::Windows game(random, [&ended] { ++ended; });
+        screens::Windows game(testing_support::lend(random), [&ended] { ++ended; });
         QWidget* window = game.show(id);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         window->windowHandle()->close();
