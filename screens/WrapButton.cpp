@@ -1,4 +1,4 @@
-// Draws the button's bevel with the style and its caption word-wrapped.
+// Draws the button's bevel with the style and its caption word-wrapped; Enter presses it.
 #include "WrapButton.h"
 
 #include <QKeyEvent>
