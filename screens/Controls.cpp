@@ -34,11 +34,17 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect rect, const QStrin
     label->setWordWrap(true);
     label->setMargin(0);
     label->setIndent(0);
-    label->setAutoFillBackground(true);
-    if (look == LabelLook::Field) {
+    label->setAutoFillBackground(look != LabelLook::OnPicture);
+    if (look != LabelLook::Plain) {
+        // Where the game fixes a label's ground, it fixes the text colour with
+        // it, so that the text stays readable on a dark desktop palette too.
         QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        if (look == LabelLook::Field)
+            palette.setColor(QPalette::Window, Qt::white);
         label->setPalette(palette);
+    }
+    if (look == LabelLook::Field) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
     }

@@ -20,9 +20,10 @@ enum class Face { Comic12, Comic1425, Comic1575, Sans135 };
 
 QFont faceFont(Face face);
 
-// Plain: no border, in the window's background colour.
-// Field: white background with a fixed single border.
-enum class LabelLook { Plain, Field };
+// Plain: no border, in the window's background and text colours.
+// Field: white background with a fixed single border, black text.
+// OnPicture: transparent, black text drawn straight onto a background picture.
+enum class LabelLook { Plain, Field, OnPicture };
 
 // A static text at rect (pixels): left-aligned at the top, wrapping at spaces
 // inside its box, cut off at the box's edges, never growing; takes no focus.

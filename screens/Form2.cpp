@@ -24,14 +24,16 @@ struct LabelSpec {
     LabelLook look;
 };
 
-// The header row; `Label1` comes first so that `Raha` and `Label3(0)` lie above it.
+// The header row; later labels lie above earlier ones. `Label1` comes first so
+// that `Label3(0)` and `Raha` lie above it, and `Raha` last so that the euro
+// sign, which overlaps it by a pixel, leaves the money field whole.
 constexpr std::array<LabelSpec, 6> HeaderLabels{{
     {"Label7", 0, 0, 2175, 375, "Yhtiö:", Face::Comic1575, LabelLook::Plain},
     {"Label5", 2760, 0, 1095, 375, "Kurssi:", Face::Comic1425, LabelLook::Plain},
     {"Label6", 4200, 0, 1335, 375, "Omistus:", Face::Comic1425, LabelLook::Plain},
     {"Label1", 5760, 0, 2175, 375, "Rahat:", Face::Comic12, LabelLook::Plain},
-    {"Raha", 6480, 0, 975, 375, "", Face::Comic12, LabelLook::Field},
     {"Label3(0)", 7440, 0, 375, 375, "€", Face::Sans135, LabelLook::Plain},
+    {"Raha", 6480, 0, 975, 375, "", Face::Comic12, LabelLook::Field},
 }};
 
 // The board-only names of a company row; the rest come from the company table.
@@ -153,11 +155,6 @@ Form2::Form2(Windows& windows, market::RandomSource& random)
         makeLabel(board, toQString(names.unit), cell(UnitColumn, row), QStringLiteral("Kpl"),
                   Face::Comic12);
     }
-    // The holding of Malio Oy is written in black whatever the theme's text colour.
-    QLabel* blackHolding = rows_[1].holding;
-    QPalette palette = blackHolding->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    blackHolding->setPalette(palette);
 
     auto makePlacedButton = [board](const QString& name, QRect rect, const QString& caption) {
         QPushButton* button = makeButton(board, name, caption, Face::Comic12);

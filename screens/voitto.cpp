@@ -26,9 +26,8 @@ voitto::voitto(Windows& windows)
     setBackground(pictures::Picture::WinBackground);
     // The text's box is one pixel wider than the window, which cuts it off.
     QLabel* message = makeLabel(this, QStringLiteral("Label1"), twipsRect(0, 0, 5055, 1815),
-                                winText(), Face::Comic1425);
+                                winText(), Face::Comic1425, LabelLook::OnPicture);
     message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    message->setAutoFillBackground(false);
     makePicture(this, QStringLiteral("Image1"), twipsPoint(120, 2040), pictures::Picture::Cheer);
     makePicture(this, QStringLiteral("Image2"), twipsPoint(4080, 2040), pictures::Picture::Cheer);
     QPushButton* okButton =
