@@ -14,12 +14,13 @@ enum class Kind { Label, Button, Picture, Line, TextBox };
 // The faces the game's texts are set in, by family and points.
 enum class Face { Comic12, Comic12BoldUnderlined, Comic1425, Comic1575, Sans135 };
 
-// How a label stands on its window. Plain: left-aligned, no border, opaque in
-// the window's background colour. Field: white, with a fixed single border;
-// BlackField: a field whose text is black whatever the theme's text colour.
-// Transparent: drawn straight onto the window's background picture;
-// TransparentCentred: the same, each line centred in the box.
-enum class Look { Plain, Field, BlackField, Transparent, TransparentCentred };
+// How a label stands on its window. Where the game fixes a label's ground it
+// fixes the text colour with it, so that the text stays readable on a dark
+// desktop too. Plain: left-aligned, no border, opaque in the window's
+// background and text colours. Field: white, with a fixed single border, black
+// text. OnPicture: black text drawn straight onto the window's background
+// picture; OnPictureCentred: the same, each line centred in the box.
+enum class Look { Plain, Field, OnPicture, OnPictureCentred };
 
 // A place and size in twips. A line runs from the top-left corner to the
 // bottom-right one; its width or its height is 0.

@@ -28,29 +28,20 @@ QWidget* makeLabel(QWidget* parent, const ControlRow& row) {
     label->setWordWrap(true);
     label->setMargin(0);
     label->setIndent(0);
-    label->setAutoFillBackground(true);
-    switch (row.look) {
-    case Look::Plain:
-        break;
-    case Look::Field:
-    case Look::BlackField: {
+    label->setAutoFillBackground(row.look == Look::Plain || row.look == Look::Field);
+    if (row.look != Look::Plain) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        if (row.look == Look::BlackField)
-            palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        if (row.look == Look::Field)
+            palette.setColor(QPalette::Window, Qt::white);
         label->setPalette(palette);
+    }
+    if (row.look == Look::Field) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
-        break;
     }
-    case Look::Transparent:
-        label->setAutoFillBackground(false);
-        break;
-    case Look::TransparentCentred:
-        label->setAutoFillBackground(false);
+    if (row.look == Look::OnPictureCentred)
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        break;
-    }
     return label;
 }
 

@@ -19,7 +19,7 @@ QFont faceFont(Face face);
 // Whether a label of this look is a field: a screen reader reads its current
 // text as its value.
 constexpr bool isField(Look look) {
-    return look == Look::Field || look == Look::BlackField;
+    return look == Look::Field;
 }
 
 // The row's control, a child of parent, named, placed, filled and set in its

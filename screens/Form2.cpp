@@ -23,8 +23,10 @@ namespace {
 
 using pictures::Picture;
 
-// The lines between the rows and bands, then the header row, where `Label1`
-// comes first so that `Raha` and `Label3(0)` lie above it.
+// The lines between the rows and bands, then the header row; a later row lies
+// above an earlier one. `Label1` comes first so that `Label3(0)` and `Raha`
+// lie above it, and `Raha` last so that the euro sign, which overlaps it by a
+// pixel, leaves the money field whole.
 // clang-format off
 constexpr std::array<ControlRow, 16> Grid{{
     {"Line1", Kind::Line, {0, 480, 8160, 0}},
@@ -41,9 +43,9 @@ constexpr std::array<ControlRow, 16> Grid{{
     {"Label5", Kind::Label, {2760, 0, 1095, 375}, "Kurssi:", {}, 0, Face::Comic1425},
     {"Label6", Kind::Label, {4200, 0, 1335, 375}, "Omistus:", {}, 0, Face::Comic1425},
     {"Label1", Kind::Label, {5760, 0, 2175, 375}, "Rahat:"},
+    {"Label3(0)", Kind::Label, {7440, 0, 375, 375}, "€", {}, 0, Face::Sans135},
     {"Raha", Kind::Label, {6480, 0, 975, 375}, "", {"Rahat", "Rahasi euroina"}, 0, Face::Comic12,
      Look::Field},
-    {"Label3(0)", Kind::Label, {7440, 0, 375, 375}, "€", {}, 0, Face::Sans135},
 }};
 // clang-format on
 
@@ -86,9 +88,6 @@ constexpr std::array<Column, 9> Columns{{
 }};
 // clang-format on
 
-// The holding of Malio Oy is written in black whatever the theme's text colour.
-constexpr std::string_view BlackHolding = "Moma";
-
 // The bottom strip.
 // clang-format off
 constexpr std::array<ControlRow, 3> BottomStrip{{
@@ -126,8 +125,6 @@ const std::vector<ControlRow>& boardTable() {
                 row.reader.name = texts.emplace_back(withCompany(row.reader.name, company));
                 if (column.focus)
                     row.focus = names.*column.focus;
-                if (row.name == BlackHolding)
-                    row.look = Look::BlackField;
                 rows.push_back(row);
             }
         }

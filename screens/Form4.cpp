@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<ControlRow, 2> Controls{{
     {"Label1", Kind::Label, {360, 120, 2895, 1335},
      "Voi voi, kävi niin että rahasi pääsivät loppumaan. ", {}, 0, Face::Comic1425,
-     Look::Transparent},
+     Look::OnPicture},
     {"Command1", Kind::Button, {720, 2040, 2415, 735}, "OK", {"", "Lopettaa pelin"}, 1,
      Face::Comic1425},
 }};

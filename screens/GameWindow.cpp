@@ -16,6 +16,10 @@ GameWindow::GameWindow(Windows& windows, WindowId id, QSize clientSize, QPoint f
                        FrameClose frameClose)
     : QWidget(nullptr), windows_(windows), id_(id), clientSize_(clientSize),
       firstPlace_(firstPlace), frameClose_(frameClose) {
+    // Every window has a fixed size: its frame offers minimize and close, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setObjectName(toQString(windowName(id)));
     setWindowTitle(QStringLiteral("Kurssiralli"));
     setWindowIcon(pictures::programIcon());

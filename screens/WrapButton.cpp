@@ -35,8 +35,10 @@ namespace screens {
 void WrapButton::keyPressEvent(QKeyEvent* event) {
     // Outside a dialog Qt leaves Enter to default buttons, and the game has
     // none; a keyboard player still expects Enter to press the focused button.
+    // The keypad's Enter comes with the keypad modifier and acts as Return.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
         click();
         return;
     }

@@ -7,7 +7,8 @@ namespace screens {
 
 // Like QPushButton, but a caption wider than the button breaks at its
 // spaces into centred lines instead of being cut off. Never a default
-// button: Enter, like Space, presses it only while it has the focus.
+// button: Enter (Return or the keypad's), like Space, presses it only while
+// it has the focus.
 class WrapButton : public QPushButton {
     Q_OBJECT
 public:

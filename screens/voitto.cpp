@@ -23,7 +23,7 @@ const std::string WinText = std::string("Onneksi olkoon pääsit pelin läpi!!! 
 // clang-format off
 const std::array<ControlRow, 4> Controls{{
     {"Label1", Kind::Label, {0, 0, 5055, 1815}, std::string_view(WinText), {}, 0, Face::Comic1425,
-     Look::TransparentCentred},
+     Look::OnPictureCentred},
     {"Image1", Kind::Picture, {120, 2040, 750, 750}, pictures::Picture::Cheer,
      {"Hurraava hahmo", ""}},
     {"Image2", Kind::Picture, {4080, 2040, 750, 750}, pictures::Picture::Cheer,

@@ -129,7 +129,7 @@ TEST_F(AccessibilityTest, KeyboardAlonePlaysTheGame) {
     EXPECT_EQ(control<QLabel>(WindowId::Form2, "Raha")->text(), "996,65");
     QTest::keyClick(focused(), Qt::Key_Return); // Enter presses the focused button too
     EXPECT_EQ(control<QLabel>(WindowId::Form2, "Raha")->text(), "993,3");
-    QTest::keyClick(focused(), Qt::Key_Enter); // the keypad's Enter
+    QTest::keyClick(focused(), Qt::Key_Enter, Qt::KeypadModifier); // the keypad's Enter
     EXPECT_EQ(control<QLabel>(WindowId::Form2, "Raha")->text(), "989,95");
     QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_EQ(focused()->objectName(), "Myy1");

@@ -113,15 +113,14 @@ TEST_F(LayoutTest, MoneyAndEuroSignLieAboveRahatAndEveryButtonAboveTheRest) {
     }
 }
 
-TEST_F(LayoutTest, FieldsAreWhiteWithABorderAndMomaIsBlack) {
+TEST_F(LayoutTest, FieldsAreBlackOnWhiteWithABorder) {
     for (const char* name : {"Raha", "KKkurssi", "Moma", "BKurssi", "Boma"}) {
         auto* field = control<QLabel>(WindowId::Form2, name);
         EXPECT_EQ(field->palette().color(field->backgroundRole()), QColor(Qt::white)) << name;
+        EXPECT_EQ(field->palette().color(field->foregroundRole()), QColor(Qt::black)) << name;
         EXPECT_EQ(field->frameShape(), QFrame::Box) << name;
         EXPECT_EQ(field->lineWidth(), 1) << name;
     }
-    auto* moma = control<QLabel>(WindowId::Form2, "Moma");
-    EXPECT_EQ(moma->palette().color(moma->foregroundRole()), QColor(Qt::black));
     for (const char* name : {"Label7", "Label4", "Label3(1)", "Label9(0)"}) {
         auto* label = control<QLabel>(WindowId::Form2, name);
         EXPECT_EQ(label->frameShape(), QFrame::NoFrame) << name;

@@ -310,8 +310,8 @@ TEST_F(OutcomeWindows, BackgroundIsDrawnUnscaledAtTopLeftWithTransparentTextOnIt
         const int boxPixels = labelBox.width() * labelBox.height();
         EXPECT_GT(textPixels, boxPixels / 100);
         EXPECT_LT(textPixels, boxPixels / 2);
-        // The glyphs' cores are in the standard text colour.
-        const QRgb textColour = window->palette().color(QPalette::WindowText).rgb();
+        // The glyphs' cores are black, as the picture beneath is fixed too.
+        const QRgb textColour = QColor(Qt::black).rgb();
         bool inTextColour = false;
         for (int y = labelBox.top(); y <= labelBox.bottom(); ++y)
             for (int x = labelBox.left(); x <= labelBox.right(); ++x)

@@ -1,0 +1,64 @@
+// What every desktop gets from the windows: the frame's boxes, the keypad's
+// Enter, and a money field drawn whole.
+#include "GameFixture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QWindow>
+
+namespace {
+
+using screens::WindowId;
+
+class DesktopWindowsTest : public testing_support::GameFixture {};
+
+TEST_F(DesktopWindowsTest, EveryFrameOffersMinimizeAndCloseButNoMaximize) {
+    for (WindowId id : screens::AllWindows) {
+        QWidget* window = windows.show(id);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        SCOPED_TRACE(window->objectName().toStdString());
+        // What the window system is asked for, not only what the widget holds.
+        const Qt::WindowFlags flags = window->windowHandle()->flags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
+        windows.hide(id);
+    }
+}
+
+TEST_F(DesktopWindowsTest, KeypadEnterPressesTheFocusedButtonAsReturnDoes) {
+    random.addMonth({35, 0, 100, 1999, 1, 50}, {true, false, false, true, false, true});
+    showActive(WindowId::Form1);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "Command1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(windows.find(WindowId::Form1), nullptr) << "Pelaamaan was not pressed";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(WindowId::Form2)));
+
+    auto* money = control<QLabel>(WindowId::Form2, "Raha");
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "Osta1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(money->text(), "996,65");
+    // With a modifier of its own, Enter stays no button press.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter,
+                    Qt::KeypadModifier | Qt::ControlModifier);
+    EXPECT_EQ(money->text(), "996,65");
+}
+
+TEST_F(DesktopWindowsTest, MoneyFieldIsDrawnWholeBesideTheEuroSign) {
+    QWidget* board = showActive(WindowId::Form2);
+    auto* money = control<QLabel>(WindowId::Form2, "Raha");
+    const QImage shot = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect field(money->mapTo(board, QPoint(0, 0)), money->size());
+    const QRgb border = money->palette().color(QPalette::WindowText).rgb();
+    int gaps = 0;
+    for (int x = field.left(); x <= field.right(); ++x)
+        gaps += (shot.pixel(x, field.top()) != border) + (shot.pixel(x, field.bottom()) != border);
+    for (int y = field.top(); y <= field.bottom(); ++y)
+        gaps += (shot.pixel(field.left(), y) != border) + (shot.pixel(field.right(), y) != border);
+    EXPECT_EQ(gaps, 0);
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+// Plays into every window and measures, from the drawn pixels, how far each
+// text stands out from its own ground, on a light and a dark palette.
+//
+//   palette_check builtin [FOLDER]  under a light and a dark palette of its own
+//   palette_check desktop [FOLDER]  under the palette the desktop gives, which
+//                                   must be dark (say, GTK's Adwaita:dark)
+//
+// Fails when a text's contrast is below 4.5:1, except the loss window's text
+// (black on its dark picture by design) and the captions of disabled buttons.
+// With FOLDER, every window's picture is saved there as PALETTE-WINDOW.png.
+#include "LentRandom.h"
+#include "ScriptedRandom.h"
+#include "market/CompanyTable.h"
+#include "screens/FontStandIns.h"
+#include "screens/Windows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using screens::WindowId;
+
+constexpr double LeastContrast = 4.5;
+
+// WCAG's relative luminance of an opaque colour, 0 to 1.
+double luminance(QRgb colour) {
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A text of a control as drawn: its ink (the drawn pixel that stands out most
+// from the ground beneath it) and its contrast, the ink's against the
+// faintest ground anywhere under the text. No drawn pixel is contrast 1.
+struct Measure {
+    QRgb ink = 0;
+    QRgb ground = 0;
+    double contrast = 1.0;
+    int pixels = 0;
+};
+
+// Compares `area` of two pictures of one window, with and without a text.
+Measure measure(const QImage& drawn, const QImage& bare, QRect area) {
+    Measure found;
+    area &= drawn.rect();
+    std::vector<QPoint> text;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (drawn.pixel(x, y) != bare.pixel(x, y))
+                text.emplace_back(x, y);
+    found.pixels = int(text.size());
+    if (text.empty())
+        return found;
+    double best = 0;
+    for (QPoint p : text) {
+        const double c = contrast(drawn.pixel(p), bare.pixel(p));
+        if (c > best) {
+            best = c;
+            found.ink = drawn.pixel(p);
+        }
+    }
+    found.contrast = best;
+    for (QPoint p : text) {
+        const double c = contrast(found.ink, bare.pixel(p));
+        if (c <= found.contrast) {
+            found.contrast = c;
+            found.ground = bare.pixel(p);
+        }
+    }
+    return found;
+}
+
+QImage picture(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Takes the control's text away for one drawing and puts it back: a label
+// loses its text; any other control draws its texts in a transparent colour,
+// which keeps its layout.
+QImage pictureWithoutText(QWidget* top, QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        const QString text = label->text();
+        label->setText(QString());
+        QImage bare = picture(top);
+        label->setText(text);
+        return bare;
+    }
+    const QPalette saved = control->palette();
+    QPalette clear = saved;
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::HighlightedText, QPalette::BrightText})
+        clear.setColor(role, Qt::transparent);
+    control->setPalette(clear);
+    QImage bare = picture(top);
+    control->setPalette(saved);
+    return bare;
+}
+
+// The controls of a top-level widget that show a text the player reads.
+std::vector<QWidget*> textControls(QWidget* top) {
+    std::vector<QWidget*> found;
+    if (qobject_cast<QMenu*>(top) != nullptr)
+        found.push_back(top);
+    for (QWidget* child : top->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(top))
+            continue;
+        const auto* label = qobject_cast<QLabel*>(child);
+        if ((label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(child) ||
+            qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QMenuBar*>(child))
+            found.push_back(child);
+    }
+    return found;
+}
+
+// Where the game's design fixes a text's colour on a dark ground, or greys it on purpose.
+bool exempt(QWidget* top, QWidget* control) {
+    if (top->objectName() == QLatin1String("Form4") && qobject_cast<QLabel*>(control))
+        return true;
+    return qobject_cast<QAbstractButton*>(control) && !control->isEnabled();
+}
+
+class Checker {
+public:
+    Checker(QString paletteName, QString folder)
+        : paletteName_(std::move(paletteName)), folder_(std::move(folder)) {}
+
+    // Measures every text control of this top-level widget.
+    void check(QWidget* top) {
+        QCoreApplication::processEvents();
+        const QImage drawn = picture(top);
+        if (!folder_.isEmpty())
+            drawn.save(QDir(folder_).filePath(paletteName_ + "-" + top->objectName() + ".png"));
+        for (QWidget* control : textControls(top)) {
+            const QRect area(control->mapTo(top, QPoint(0, 0)), control->size());
+            const Measure m = measure(drawn, pictureWithoutText(top, control), area);
+            const bool isExempt = exempt(top, control);
+            const bool fault = !isExempt && m.contrast < LeastContrast;
+            const QString name = control->objectName().isEmpty()
+                                     ? QString::fromLatin1(control->metaObject()->className())
+                                     : control->objectName();
+            std::printf("%-7s %s/%s: %.2f:1, ink #%06x on #%06x, %d pixels%s\n",
+                        qPrintable(paletteName_), qPrintable(top->objectName()), qPrintable(name),
+                        m.contrast, m.ink & 0xffffff, m.ground & 0xffffff, m.pixels,
+                        isExempt ? " (exempt)"
+                        : fault  ? "  <-- too faint"
+                                 : "");
+            faults_ += fault ? 1 : 0;
+        }
+    }
+
+    int faults() const { return faults_; }
+
+private:
+    QString paletteName_;
+    QString folder_;
+    int faults_ = 0;
+};
+
+void click(QWidget* window, const char* name) {
+    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (button == nullptr) {
+        std::printf("no button %s in %s\n", name, qPrintable(window->objectName()));
+        std::exit(2);
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A game through every window: the start screen, the board after three
+// shares bought and a month in which Karkki King Oy goes bankrupt (with
+// the notice open), the help window and its menu, and both outcome windows.
+int playAndCheck(const QString& paletteName, const QString& folder) {
+    testing_support::ScriptedRandom random;
+    const std::vector<int> still(market::CompanyCount, 0);
+    const std::vector<bool> rise(market::CompanyCount, true);
+    std::vector<bool> fall = rise;
+    fall[0] = false;
+    random.addMonth({199, 0, 0, 0, 0, 0}, fall);
+    random.addMonth({37, 0, 0, 0, 0, 0}, fall);
+    random.addMonth(still, rise);
+    screens::Windows windows(testing_support::lend(random), [] {});
+    Checker checker(paletteName, folder);
+
+    QWidget* start = windows.show(WindowId::Form1);
+    checker.check(start);
+    click(start, "Command1");
+
+    QWidget* board = windows.find(WindowId::Form2);
+    for (const char* name : {"Osta1", "Osta1", "Osta1", "Osta2", "Kuukausi", "Kuukausi"})
+        click(board, name);
+    click(board, "Kuukausi");
+    checker.check(board);
+    auto* menu = board->findChild<QMenu*>(QStringLiteral("mnuPeli"));
+    menu->adjustSize();
+    checker.check(menu);
+    for (WindowId id : {WindowId::Konkka, WindowId::helppi, WindowId::Form4, WindowId::voitto})
+        checker.check(windows.show(id));
+    return checker.faults();
+}
+
+// A dark palette as desktops give it: light text on dark grounds.
+QPalette darkPalette() {
+    const QColor text(240, 240, 240);
+    const QColor window(53, 53, 53);
+    QPalette dark(window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::AlternateBase, QColor(60, 60, 60));
+    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, window);
+    dark.setColor(QPalette::ToolTipText, text);
+    const QColor greyed(128, 128, 128);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, greyed);
+    return dark;
+}
+
+bool isDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 128 &&
+           palette.color(QPalette::WindowText).lightness() > 128;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    screens::installFontStandIns();
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+
+    int faults = 0;
+    if (mode == QLatin1String("builtin")) {
+        const std::array<std::pair<QString, QPalette>, 2> palettes{{
+            {QStringLiteral("light"), QApplication::style()->standardPalette()},
+            {QStringLiteral("dark"), darkPalette()},
+        }};
+        for (const auto& [name, palette] : palettes) {
+            QApplication::setPalette(palette);
+            faults += playAndCheck(name, folder);
+        }
+    } else if (mode == QLatin1String("desktop")) {
+        if (!isDark(QApplication::palette())) {
+            std::printf("the desktop's palette is not dark: text #%06x on #%06x\n",
+                        QApplication::palette().color(QPalette::WindowText).rgb() & 0xffffff,
+                        QApplication::palette().color(QPalette::Window).rgb() & 0xffffff);
+            return 1;
+        }
+        faults += playAndCheck(QStringLiteral("desktop"), folder);
+    } else {
+        std::printf("usage: palette_check builtin|desktop [FOLDER]\n");
+        return 2;
+    }
+    std::printf("%d texts too faint\n", faults);
+    return faults == 0 ? 0 : 1;
+}
