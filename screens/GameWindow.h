@@ -47,10 +47,19 @@ protected:
     void setFocusOrder(std::vector<QWidget*> order);
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The first place is fixed for a 96 dpi desktop; on a smaller screen, or
+    // at a larger scale, the window could stand partly off the screen's
+    // available area. Moves it only as far as it takes for its frame (while
+    // the frame is unknown, its client area) to stand whole on that area or,
+    // where larger, with the frame's top-left corner, and so its caption bar
+    // and close box, on it.
+    void keepOnScreen();
+
     Windows& windows_;
     WindowId id_;
     QSize clientSize_;
@@ -58,6 +67,7 @@ private:
     FrameClose frameClose_;
     std::vector<QWidget*> focusOrder_;
     std::optional<pictures::Picture> background_;
+    bool placed_ = false;
 };
 
 } // namespace screens

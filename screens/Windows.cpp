@@ -8,8 +8,6 @@
 #include "helppi.h"
 #include "voitto.h"
 
-#include <QScreen>
-#include <algorithm>
 #include <utility>
 
 namespace screens {
@@ -18,24 +16,6 @@ namespace {
 
 std::size_t indexOf(WindowId id) {
     return static_cast<std::size_t>(id);
-}
-
-// A window's first place is fixed for a 96 dpi desktop; on a smaller screen,
-// or at a larger scale, it could stand partly off screen. Move it only as far
-// as it takes to stand whole on the screen (or, if larger, at its top-left).
-void keepOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (screen == nullptr)
-        return;
-    const QRect available = screen->availableGeometry();
-    QRect place = window->geometry();
-    if (available.contains(place))
-        return;
-    place.moveLeft(
-        std::max(available.left(), std::min(place.left(), available.right() + 1 - place.width())));
-    place.moveTop(
-        std::max(available.top(), std::min(place.top(), available.bottom() + 1 - place.height())));
-    window->setGeometry(place);
 }
 
 } // namespace
@@ -70,10 +50,8 @@ QWidget* Windows::show(WindowId id) {
     if (ended_)
         return nullptr;
     auto& slot = windows_[indexOf(id)];
-    if (!slot) {
+    if (!slot)
         slot = create(id);
-        keepOnScreen(slot.data());
-    }
     slot->show();
     slot->raise();
     slot->activateWindow();
