@@ -8,6 +8,7 @@
 #include "helppi.h"
 #include "voitto.h"
 
+#include <QGuiApplication>
 #include <utility>
 
 namespace screens {
@@ -16,6 +17,12 @@ namespace {
 
 std::size_t indexOf(WindowId id) {
     return static_cast<std::size_t>(id);
+}
+
+// A Wayland client can neither raise its windows nor, on a compositor without
+// the activation protocol, activate them.
+bool windowsRaiseOnRequest() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace
@@ -52,9 +59,17 @@ QWidget* Windows::show(WindowId id) {
     auto& slot = windows_[indexOf(id)];
     if (!slot)
         slot = create(id);
+    const bool wasVisible = slot->isVisible();
     slot->show();
     slot->raise();
     slot->activateWindow();
+    // Where asking is not enough, an open window behind others is mapped
+    // anew: a new window comes to the front and active, and a hidden widget
+    // keeps its state.
+    if (wasVisible && !slot->isActiveWindow() && !windowsRaiseOnRequest()) {
+        slot->hide();
+        slot->show();
+    }
     return slot.data();
 }
 
