@@ -21,6 +21,10 @@ GameWindow::GameWindow(Windows& windows, WindowId id, QSize clientSize, QPoint f
     setObjectName(toQString(windowName(id)));
     setWindowTitle(QStringLiteral("Kurssiralli"));
     setWindowIcon(pictures::programIcon());
+    // A fixed-size window has nothing to maximize: minimize and close only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setGeometry(QRect(firstPlace, clientSize));
     setFixedSize(clientSize);
 }
