@@ -26,6 +26,15 @@ def wait_for(what, condition, timeout=30):
     raise AssertionError(f"timed out waiting for {what}")
 
 
+def read(path):
+    """The text of the file, or nothing while it is not there."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as file:
+            return file.read()
+    except FileNotFoundError:
+        return ""
+
+
 def main():
     runtime = tempfile.mkdtemp(prefix="kurssiralli-weston-")
     os.chmod(runtime, 0o700)
@@ -34,25 +43,25 @@ def main():
     log_path = os.path.join(runtime, "weston.log")
     compositor = subprocess.Popen(
         ["weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={socket}",
-         "--idle-time=0",
-         f"--log={log_path}"],
+         "--idle-time=0", f"--log={log_path}"],
         env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+    status = 1
     try:
         def ready():
+            # Weston starts its shell once it listens on its socket.
             if compositor.poll() is not None:
                 raise AssertionError("weston ended at start")
-            return os.path.exists(os.path.join(runtime, socket))
-        wait_for("weston's socket", ready)
+            return "weston-desktop-shell" in read(log_path)
+        wait_for("weston to listen and start its shell", ready)
         client = dict(environment, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
         client.pop("DISPLAY")
-        status = subprocess.run(sys.argv[1:], env=client).returncode
+        status = subprocess.run(sys.argv[1:], env=client, timeout=90).returncode
     finally:
         compositor.terminate()
         compositor.wait()
-    if status != 0:
-        with open(log_path, encoding="utf-8", errors="replace") as log:
-            sys.stdout.write(log.read())
-    shutil.rmtree(runtime, ignore_errors=True)
+        if status != 0:
+            sys.stdout.write(read(log_path))
+        shutil.rmtree(runtime, ignore_errors=True)
     return status
 
 
