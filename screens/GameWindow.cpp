@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 namespace screens {
@@ -87,8 +89,42 @@ void GameWindow::closeEvent(QCloseEvent* event) {
         windows_.hide(id_);
 }
 
+void GameWindow::keepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = geometry();
+    if (const QWindow* window = windowHandle())
+        frame = frame.marginsAdded(window->frameMargins());
+    if (available.contains(frame))
+        return;
+    QPoint corner = frame.topLeft();
+    corner.setX(std::max(available.left(),
+                         std::min(frame.left(), available.right() + 1 - frame.width())));
+    corner.setY(std::max(available.top(),
+                         std::min(frame.top(), available.bottom() + 1 - frame.height())));
+    setGeometry(geometry().translated(corner - frame.topLeft()));
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A window manager frames the window before it first comes on the
+    // screen; the first place was chosen without knowing the frame.
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        keepOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void GameWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        keepOnScreen();
+        windowHandle()->installEventFilter(this);
+    }
     for (QWidget* widget : focusOrder_) {
         if (widget->isEnabled() && widget->isVisibleTo(this)) {
             widget->setFocus(Qt::OtherFocusReason);

@@ -63,11 +63,19 @@ protected:
     }
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* namedControl(std::string_view name) const;
+    // The first place is fixed for a 96 dpi desktop; on a smaller screen, or
+    // at a larger scale, the window could stand partly off the screen's
+    // available area. Moves it only as far as it takes for its frame (while
+    // the frame is unknown, its client area) to stand whole on that area or,
+    // where larger, with the frame's top-left corner, and so its caption bar
+    // and close box, on it.
+    void keepOnScreen();
 
     Windows& windows_;
     WindowId id_;
@@ -77,6 +85,7 @@ private:
     std::vector<QWidget*> focusOrder_;
     QHash<const QWidget*, Accessibility::Text> readerTexts_;
     std::optional<pictures::Picture> background_;
+    bool placed_ = false;
 };
 
 } // namespace screens

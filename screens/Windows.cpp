@@ -9,8 +9,7 @@
 #include "market/RandomSource.h"
 #include "voitto.h"
 
-#include <QScreen>
-#include <algorithm>
+#include <QGuiApplication>
 #include <utility>
 
 namespace screens {
@@ -21,22 +20,10 @@ std::size_t indexOf(WindowId id) {
     return static_cast<std::size_t>(id);
 }
 
-// A window's first place is fixed for a 96 dpi desktop; on a smaller screen,
-// or at a larger scale, it could stand partly off screen. Move it only as far
-// as it takes to stand whole on the screen (or, if larger, at its top-left).
-void keepOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (screen == nullptr)
-        return;
-    const QRect available = screen->availableGeometry();
-    QRect place = window->geometry();
-    if (available.contains(place))
-        return;
-    place.moveLeft(
-        std::max(available.left(), std::min(place.left(), available.right() + 1 - place.width())));
-    place.moveTop(
-        std::max(available.top(), std::min(place.top(), available.bottom() + 1 - place.height())));
-    window->setGeometry(place);
+// A Wayland client can neither raise its windows nor, on a compositor without
+// the activation protocol, activate them.
+bool windowsRaiseOnRequest() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace
@@ -64,13 +51,19 @@ QWidget* Windows::show(WindowId id) {
     if (ended_)
         return nullptr;
     auto& slot = windows_[indexOf(id)];
-    if (!slot) {
+    if (!slot)
         slot = create(id);
-        keepOnScreen(slot.data());
-    }
+    const bool wasVisible = slot->isVisible();
     slot->show();
     slot->raise();
     slot->activateWindow();
+    // Where asking is not enough, an open window behind others is mapped
+    // anew: a new window comes to the front and active, and a hidden widget
+    // keeps its state.
+    if (wasVisible && !slot->isActiveWindow() && !windowsRaiseOnRequest()) {
+        slot->hide();
+        slot->show();
+    }
     return slot.data();
 }
 

@@ -1,0 +1,64 @@
+// A short game through the real board on the Wayland platform under a real
+// compositor, and the help window brought back to the front, active, from
+// behind the board. Run by under_weston.py, which starts the compositor.
+#include "GameFixture.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace {
+
+using screens::WindowId;
+
+class WaylandGameTest : public testing_support::GameFixture {
+protected:
+    QString text(const char* name) { return control<QLabel>(WindowId::Form2, name)->text(); }
+
+    // Waits until the compositor has given the window the keyboard, which
+    // makes it the active window. (Qt's own wait for that only waits for the
+    // window to be drawn on Wayland.)
+    static bool becomesActive(QWidget* window) {
+        return window != nullptr &&
+               QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
+};
+
+TEST_F(WaylandGameTest, ShortGameWithTheHelpWindowBroughtBackFromBehindTheBoard) {
+    ASSERT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        << qPrintable(QGuiApplication::platformName());
+    random.addMonth({3, 3, 3, 3, 3, 3}, {true, true, true, true, true, true});
+
+    ASSERT_TRUE(becomesActive(windows.show(WindowId::Form1)));
+    click(control(WindowId::Form1, "Command3"));
+    QWidget* help = windows.find(WindowId::helppi);
+    ASSERT_TRUE(becomesActive(help)) << "a new help window opens active";
+    auto* helpText = control<QPlainTextEdit>(WindowId::helppi, "Text1");
+    QTest::keyClick(helpText, Qt::Key_End, Qt::ControlModifier);
+    const int scrolled = helpText->verticalScrollBar()->value();
+
+    click(control(WindowId::Form1, "Command1"));
+    QWidget* board = windows.find(WindowId::Form2);
+    ASSERT_TRUE(becomesActive(board)) << "the board opens active";
+    EXPECT_TRUE(help->isVisible());
+
+    click(control(WindowId::Form2, "Osta1"));
+    EXPECT_EQ(text("Raha"), "996,65");
+    EXPECT_EQ(text("KKoma"), "1");
+    click(control(WindowId::Form2, "Kuukausi"));
+    EXPECT_NE(text("KKkurssi"), "3,35");
+    EXPECT_TRUE(control(WindowId::Form2, "ky")->isVisible());
+
+    QTest::keyClick(board, Qt::Key_F1);
+    EXPECT_TRUE(becomesActive(help)) << "F1 brings the help window back active";
+    EXPECT_EQ(windows.find(WindowId::helppi), help);
+    EXPECT_EQ(helpText->verticalScrollBar()->value(), scrolled);
+
+    click(control(WindowId::helppi, "alkuun"));
+    ASSERT_TRUE(becomesActive(board)) << "the board is active again";
+    QTest::keyClick(board, Qt::Key_F12);
+    EXPECT_TRUE(ended);
+}
+
+} // namespace
