@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace testing_support {
 
@@ -17,13 +19,19 @@ class GameFixture : public testing::Test {
 protected:
     ScriptedRandom random;
     bool ended = false;
-    screens::Windows windows{random, [this] { ended = true; }};
+    screens::Windows windows{random, [this] {
+        EXPECT_FALSE(ended) << "the game ended twice";
+        ended = true;
+    }};
 
-    // The control of this name in the loaded window; fails the test if absent.
+    // The control of this name in the loaded window; where there is none, the
+    // test stops there with a failure that names the control.
     template <class W = QWidget> W* control(screens::WindowId id, const char* name) {
         QWidget* window = windows.find(id);
         W* widget = window ? window->findChild<W*>(QString::fromUtf8(name)) : nullptr;
-        EXPECT_NE(widget, nullptr) << name;
+        if (widget == nullptr)
+            throw std::runtime_error(std::string("no control named \"") + name + "\" of this kind" +
+                                     (window ? " in the window" : ": its window is not loaded"));
         return widget;
     }
 

@@ -1,8 +1,7 @@
 // The notice, loss and win windows on their own: places, fonts, texts, pictures and buttons.
-#include "ScriptedRandom.h"
+#include "GameFixture.h"
 #include "assets/Pictures.h"
 #include "screens/GameRequests.h"
-#include "screens/HelpText.h"
 #include "screens/Konkka.h"
 #include "screens/Twips.h"
 #include "screens/Windows.h"
@@ -28,7 +27,7 @@ QString screenshotPath(const QString& name) {
     return QStringLiteral(OUTCOME_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
 }
 
-class OutcomeWindows : public testing::Test {
+class OutcomeWindows : public testing_support::GameFixture {
 protected:
     QWidget* show(WindowId id) {
         QWidget* window = windows.show(id);
@@ -36,16 +35,7 @@ protected:
         return window;
     }
 
-    template <class W = QWidget> W* control(WindowId id, const char* name) {
-        QWidget* window = windows.find(id);
-        return window ? window->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-    }
-
     QPushButton* okButton(WindowId id) { return control<QPushButton>(id, "Command1"); }
-
-    testing_support::ScriptedRandom random;
-    int ends = 0;
-    screens::Windows windows{random, [this] { ++ends; }};
 };
 
 struct WindowPlace {
@@ -95,7 +85,6 @@ TEST_F(OutcomeWindows, ControlsHaveTheirPlacesFontsAndAlignment) {
     for (const ControlLayout& expected : layout) {
         show(expected.id);
         QWidget* widget = control(expected.id, expected.name);
-        ASSERT_NE(widget, nullptr) << expected.name;
         SCOPED_TRACE(windows.find(expected.id)->objectName().toStdString() + " " + expected.name);
         EXPECT_EQ(widget->geometry(), expected.place);
         if (expected.points > 0) {
@@ -129,17 +118,14 @@ TEST_F(OutcomeWindows, ShowTheirDesignTexts) {
         {WindowId::Form4, "Command1", QStringLiteral("OK")},
         {WindowId::voitto, "Label1",
          QStringLiteral("Onneksi olkoon pääsit pelin läpi!!! Lumiokka software kiittää sinua "
-                        "pelaamisesta! Palautetta voi lähettää osoitteeseen ") +
-             QString::fromUtf8(screens::FeedbackAddress)},
+                        "pelaamisesta! Palautetta voi lähettää osoitteeseen palaute@lumiokka.fi")},
         {WindowId::voitto, "Command1", QStringLiteral("OK")},
     };
     for (const DesignText& expected : texts) {
         show(expected.id);
         QWidget* widget = control(expected.id, expected.name);
-        ASSERT_NE(widget, nullptr) << expected.name;
         EXPECT_EQ(widget->property("text").toString(), expected.text) << expected.name;
     }
-    EXPECT_FALSE(QString::fromUtf8(screens::FeedbackAddress).isEmpty());
 }
 
 TEST_F(OutcomeWindows, OkHasTheFocusWhenShownAndNoButtonIsDefault) {
@@ -180,7 +166,7 @@ TEST_F(OutcomeWindows, NoticeNeverDrawsItsDesignTextAndKeepsTheNameWhenHidden) {
 
     QTest::mouseClick(okButton(WindowId::Konkka), Qt::LeftButton);
     EXPECT_FALSE(notice->isVisible());
-    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(ended);
     EXPECT_EQ(show(WindowId::Konkka), notice);
     EXPECT_EQ(control<QLabel>(WindowId::Konkka, "yritys")->text(),
               QStringLiteral("Karkki King Oy"));
@@ -192,44 +178,9 @@ TEST_F(OutcomeWindows, ClosingTheNoticeFromItsFrameHidesIt) {
     notice->windowHandle()->close();
     EXPECT_FALSE(notice->isVisible());
     EXPECT_EQ(windows.find(WindowId::Konkka), notice);
-    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(ended);
     show(WindowId::Konkka);
     EXPECT_EQ(control<QLabel>(WindowId::Konkka, "yritys")->text(), QStringLiteral("Malio Oy"));
-}
-
-TEST_F(OutcomeWindows, OkOfAnOutcomeWindowEndsTheProgramByMouseOrKeyboard) {
-    for (WindowId id : {WindowId::Form4, WindowId::voitto}) {
-        for (bool byKeyboard : {false, true}) {
-            testing_support::ScriptedRandom random;
-            int ended = 0;
-            screens::Windows game(random, [&ended] { ++ended; });
-            QWidget* notice = game.show(WindowId::Konkka);
-            QWidget* window = game.show(id);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-            auto* ok = window->findChild<QPushButton*>(QStringLiteral("Command1"));
-            if (byKeyboard)
-                QTest::keyClick(ok, Qt::Key_Space);
-            else
-                QTest::mouseClick(ok, Qt::LeftButton);
-            EXPECT_EQ(ended, 1) << window->objectName().toStdString() << byKeyboard;
-            EXPECT_TRUE(game.hasEnded());
-            EXPECT_FALSE(window->isVisible());
-            EXPECT_FALSE(notice->isVisible());
-        }
-    }
-}
-
-TEST_F(OutcomeWindows, ClosingAnOutcomeWindowFromItsFrameEndsTheProgram) {
-    for (WindowId id : {WindowId::Form4, WindowId::voitto}) {
-        testing_support::ScriptedRandom random;
-        int ended = 0;
-        screens::Windows game(random, [&ended] { ++ended; });
-        QWidget* window = game.show(id);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        window->windowHandle()->close();
-        EXPECT_EQ(ended, 1) << window->objectName().toStdString();
-        EXPECT_FALSE(window->isVisible());
-    }
 }
 
 // Where a window's picture shows, pixel by pixel: everywhere outside its

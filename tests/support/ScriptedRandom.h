@@ -5,6 +5,7 @@
 #include "market/RandomSource.h"
 
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace testing_support {
@@ -26,8 +27,14 @@ public:
     }
 
     void reseedFromClock() override { ++reseeds_; }
-    // The next scripted number; 0 once the script has run out.
-    double next() override { return position_ < script_.size() ? script_[position_++] : 0.0; }
+    // The next scripted number. A draw past the script's end fails the test
+    // with a message and gives 0.
+    double next() override {
+        if (position_ < script_.size())
+            return script_[position_++];
+        ADD_FAILURE() << "the scripted draws ran out: the script holds " << script_.size();
+        return 0.0;
+    }
 
     std::size_t reseeds() const { return reseeds_; }
     std::size_t drawn() const { return position_; }
