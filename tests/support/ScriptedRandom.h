@@ -27,12 +27,14 @@ public:
     }
 
     void reseedFromClock() override { ++reseeds_; }
-    // The next scripted number. A draw past the script's end fails the test
-    // with a message and gives 0.
+    // The next scripted number. A draw past the script's end gives 0, and the
+    // first such draw fails the test with a message.
     double next() override {
         if (position_ < script_.size())
             return script_[position_++];
-        ADD_FAILURE() << "the scripted draws ran out: the script holds " << script_.size();
+        if (!ranOut_)
+            ADD_FAILURE() << "the scripted draws ran out: the script holds " << script_.size();
+        ranOut_ = true;
         return 0.0;
     }
 
@@ -43,6 +45,7 @@ private:
     std::vector<double> script_;
     std::size_t position_ = 0;
     std::size_t reseeds_ = 0;
+    bool ranOut_ = false;
 };
 
 } // namespace testing_support
