@@ -174,15 +174,23 @@ enum class WayOut {
 
 class WayOutTest : public FlowTest, public testing::WithParamInterface<WayOut> {
 protected:
-    // The loss or win window, shown over a bankruptcy notice.
-    QWidget* outcome(WindowId id) {
-        windows.show(WindowId::Konkka);
-        return showActive(id);
+    // The window that an outcome's way out leaves by: the loss or the win window.
+    WindowId outcomeWindow() const {
+        const WayOut way = GetParam();
+        const bool loss = way == WayOut::LossOkByMouse || way == WayOut::LossOkByKeyboard ||
+                          way == WayOut::LossFrame;
+        return loss ? WindowId::Form4 : WindowId::voitto;
     }
 
-    QPushButton* ok(WindowId id) {
-        outcome(id);
-        return control<QPushButton>(id, "Command1");
+    // That window, shown over a bankruptcy notice.
+    QWidget* outcome() {
+        windows.show(WindowId::Konkka);
+        return showActive(outcomeWindow());
+    }
+
+    QPushButton* ok() {
+        outcome();
+        return control<QPushButton>(outcomeWindow(), "Command1");
     }
 };
 
@@ -210,22 +218,16 @@ TEST_P(WayOutTest, EndsTheProgramAtOnce) {
         play()->close();
         break;
     case WayOut::LossOkByMouse:
-        click(ok(WindowId::Form4));
+    case WayOut::WinOkByMouse:
+        click(ok());
         break;
     case WayOut::LossOkByKeyboard:
-        QTest::keyClick(ok(WindowId::Form4), Qt::Key_Space);
+    case WayOut::WinOkByKeyboard:
+        QTest::keyClick(ok(), Qt::Key_Space);
         break;
     case WayOut::LossFrame:
-        outcome(WindowId::Form4)->windowHandle()->close();
-        break;
-    case WayOut::WinOkByMouse:
-        click(ok(WindowId::voitto));
-        break;
-    case WayOut::WinOkByKeyboard:
-        QTest::keyClick(ok(WindowId::voitto), Qt::Key_Space);
-        break;
     case WayOut::WinFrame:
-        outcome(WindowId::voitto)->windowHandle()->close();
+        outcome()->windowHandle()->close();
         break;
     }
     EXPECT_TRUE(ended);

@@ -5,6 +5,7 @@
 #include "screens/Windows.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -12,6 +13,11 @@
 #include <string>
 
 namespace testing_support {
+
+// A place in twips as the screen shows it: 15 twips to a pixel, at 96 dpi.
+inline QRect twipsInPixels(int x, int y, int width, int height) {
+    return {x / 15, y / 15, width / 15, height / 15};
+}
 
 // The registry as the game sets it up, except that the draws come from a
 // script and ending the program is recorded instead of quitting.

@@ -3,7 +3,6 @@
 #include "assets/Pictures.h"
 #include "screens/GameRequests.h"
 #include "screens/Konkka.h"
-#include "screens/Twips.h"
 #include "screens/Windows.h"
 
 #include <QApplication>
@@ -18,7 +17,7 @@
 namespace {
 
 using pictures::Picture;
-using screens::twipsRect;
+using testing_support::twipsInPixels;
 using screens::WindowId;
 
 // Where a window's picture goes for a look by eye: the build folder.
@@ -45,9 +44,9 @@ struct WindowPlace {
 
 TEST_F(OutcomeWindows, ClientAreasStandAtTheirFirstPlacesWithCaptionAndIcon) {
     const WindowPlace places[] = {
-        {WindowId::Konkka, twipsRect(4485, 3840, 3555, 2370)},
-        {WindowId::Form4, twipsRect(4155, 3165, 3825, 2985)},
-        {WindowId::voitto, twipsRect(4080, 3375, 5040, 2895)},
+        {WindowId::Konkka, twipsInPixels(4485, 3840, 3555, 2370)},
+        {WindowId::Form4, twipsInPixels(4155, 3165, 3825, 2985)},
+        {WindowId::voitto, twipsInPixels(4080, 3375, 5040, 2895)},
     };
     for (const WindowPlace& place : places) {
         QWidget* window = show(place.id);
@@ -72,15 +71,15 @@ constexpr Qt::Alignment TopCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 TEST_F(OutcomeWindows, ControlsHaveTheirPlacesFontsAndAlignment) {
     const ControlLayout layout[] = {
-        {WindowId::Konkka, "yritys", twipsRect(120, 120, 3495, 495), 12, true, true, TopLeft},
-        {WindowId::Konkka, "Label1", twipsRect(120, 600, 3255, 1095), 12, false, false, TopLeft},
-        {WindowId::Konkka, "Command1", twipsRect(840, 1800, 1575, 495), 12, false, false, {}},
-        {WindowId::Form4, "Label1", twipsRect(360, 120, 2895, 1335), 14.25, false, false, TopLeft},
-        {WindowId::Form4, "Command1", twipsRect(720, 2040, 2415, 735), 14.25, false, false, {}},
-        {WindowId::voitto, "Label1", twipsRect(0, 0, 5055, 1815), 14.25, false, false, TopCentre},
-        {WindowId::voitto, "Image1", twipsRect(120, 2040, 750, 750), 0, false, false, TopLeft},
-        {WindowId::voitto, "Command1", twipsRect(1200, 2040, 2535, 735), 14.25, false, false, {}},
-        {WindowId::voitto, "Image2", twipsRect(4080, 2040, 750, 750), 0, false, false, TopLeft},
+        {WindowId::Konkka, "yritys", twipsInPixels(120, 120, 3495, 495), 12, true, true, TopLeft},
+        {WindowId::Konkka, "Label1", twipsInPixels(120, 600, 3255, 1095), 12, false, false, TopLeft},
+        {WindowId::Konkka, "Command1", twipsInPixels(840, 1800, 1575, 495), 12, false, false, {}},
+        {WindowId::Form4, "Label1", twipsInPixels(360, 120, 2895, 1335), 14.25, false, false, TopLeft},
+        {WindowId::Form4, "Command1", twipsInPixels(720, 2040, 2415, 735), 14.25, false, false, {}},
+        {WindowId::voitto, "Label1", twipsInPixels(0, 0, 5055, 1815), 14.25, false, false, TopCentre},
+        {WindowId::voitto, "Image1", twipsInPixels(120, 2040, 750, 750), 0, false, false, TopLeft},
+        {WindowId::voitto, "Command1", twipsInPixels(1200, 2040, 2535, 735), 14.25, false, false, {}},
+        {WindowId::voitto, "Image2", twipsInPixels(4080, 2040, 750, 750), 0, false, false, TopLeft},
     };
     for (const ControlLayout& expected : layout) {
         show(expected.id);
