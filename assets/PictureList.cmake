@@ -1,6 +1,6 @@
-# The one list of the game's drawn pictures and icon sizes: the header
-# PictureFiles.h, the resources, the install rules and the picture test take
-# their names and sizes from here.
+# The one list of the game's drawn pictures and icon sizes.
+# The header PictureFiles.h, the resources, the install rules and the picture
+# test take their names and sizes from here.
 
 # One row a picture: its name in the code, its file name without ".png" (the
 # drawing at twice the size adds "@2x"), and its width and height in logical
