@@ -1,7 +1,7 @@
 // The game's pictures, read from the drawings compiled into the program.
 #include "Pictures.h"
 
-#include "PictureFiles.h"
+#include "assets/PictureFiles.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,23 +1,15 @@
 // The game's pictures, compiled into the program.
 #pragma once
 
+#include "assets/PictureFiles.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
 
 namespace pictures {
 
-enum class Picture {
-    TitleBanner,    // 300 × 100, start screen
-    SmallBanner,    // 250 × 50, board
-    RiseArrow,      // 32 × 32
-    FallArrow,      // 32 × 32
-    LossBackground, // 255 × 200
-    WinBackground,  // 338 × 150
-    Cheer,          // 50 × 50
-};
-
-// The picture's size in logical pixels.
+// The picture's size in logical pixels, as assets/PictureList.cmake lists it.
 QSize size(Picture picture);
 
 // The picture for a screen of this device pixel ratio: the drawing at twice

@@ -1,7 +1,6 @@
 # How the game installs on a Linux desktop (desktop entry, icons, AppStream
 # metainfo, licence) and the Debian package that carries it.
 set(KURSSIRALLI_RELEASE_DATE "2026-12-13")
-set(KURSSIRALLI_ICON_SIZES 16 32 48 64 128 256)
 
 set(KURSSIRALLI_DESKTOP_FILE "${PROJECT_BINARY_DIR}/data/${KURSSIRALLI_APP_ID}.desktop")
 set(KURSSIRALLI_METAINFO_FILE "${PROJECT_BINARY_DIR}/data/${KURSSIRALLI_APP_ID}.metainfo.xml")
@@ -15,7 +14,9 @@ install(FILES "${KURSSIRALLI_METAINFO_FILE}" DESTINATION "${CMAKE_INSTALL_DATADI
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}"
         RENAME copyright)
 
-# The icons are drawn by the build, one picture for each hicolor size.
+# The icons are drawn by the build, one picture for each hicolor size of
+# the list of pictures.
+include("${PROJECT_SOURCE_DIR}/assets/PictureList.cmake")
 if(DEFINED KURSSIRALLI_DRAWN_DIR)
     foreach(size IN LISTS KURSSIRALLI_ICON_SIZES)
         install(FILES "${KURSSIRALLI_DRAWN_DIR}/icon-${size}.png"

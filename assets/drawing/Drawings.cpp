@@ -1,7 +1,7 @@
 // Turns a picture's painting into an image of the right size and format.
 #include "Drawings.h"
 
-#include "../PictureFiles.h"
+#include "assets/PictureFiles.h"
 #include "Paintings.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ struct Painting {
     void (*paint)(QPainter&, QSizeF);
 };
 
-constexpr std::array<Painting, 7> paintings{{
+constexpr auto paintings = std::to_array<Painting>({
     {pictures::Picture::TitleBanner, paintTitleBanner},
     {pictures::Picture::SmallBanner, paintSmallBanner},
     {pictures::Picture::RiseArrow, paintRiseArrow},
@@ -24,7 +24,9 @@ constexpr std::array<Painting, 7> paintings{{
     {pictures::Picture::LossBackground, paintLossBackground},
     {pictures::Picture::WinBackground, paintWinBackground},
     {pictures::Picture::Cheer, paintCheer},
-}};
+});
+static_assert(paintings.size() == pictures::pictureFiles.size(),
+              "one painting for each picture of assets/PictureList.cmake");
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // The program icon: a purple square with a rising white zigzag and a dot near
 // each corner; small sizes are held to a fixed palette.
-#include "../PictureFiles.h"
+#include "assets/PictureFiles.h"
 #include "Drawings.h"
 
 #include <QLinearGradient>

@@ -1,5 +1,5 @@
 // Draws every picture of the game, and the program icon, into one folder.
-#include "../PictureFiles.h"
+#include "assets/PictureFiles.h"
 #include "Drawings.h"
 
 #include <QDir>

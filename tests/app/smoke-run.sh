@@ -28,10 +28,14 @@ press F1
 wait_window $HELP >/dev/null
 shot "$shots/smoke-3-help.png"
 
-# F12 means nothing to the help window; on the board it ends the game.
+# F12 means nothing to the help window; on the board it ends the game. The
+# game takes keys in order: once Tab and Space on "alkuun" have hidden the
+# help window, the F12 before them has been handled, and the board stays.
 press F12
-sleep 0.5
-kill -0 "$GAME_PID"
+press Tab
+press space
+wait_gone $HELP
+[ -n "$(window_of_width $BOARD)" ] || { echo "F12 in the help window ended the game" >&2; exit 1; }
 focus "$board"
 press F12
 expect_end 0

@@ -37,6 +37,29 @@ click_in() {
     click_times "$1" 1 "$2" "$3" "$4" "$5"
 }
 
+# prices_digest: a checksum of the board's arrow and price columns (from
+# 2160 to 3615 twips across, 600 to 4680 down), which change when a month
+# goes by and at no trade; empty output once the board is gone.
+prices_digest() {
+    eval "$(xdotool getwindowgeometry --shell "$board" 2>/dev/null)" || true
+    import -window "$board" -crop 97x272+144+$((HEIGHT - CLIENT_HEIGHT + 40)) rgb:- 2>/dev/null |
+        md5sum
+}
+
+# next_month OUTCOME-WIDTH: clicks "Seuraava kuukausi" and waits up to 15 s
+# until the month shows: the prices change, or a window OUTCOME-WIDTH pixels
+# wide appears.
+next_month() {
+    before=$(prices_digest)
+    click_in "$board" 384 328 121 49
+    tries=0
+    while [ "$(prices_digest)" = "$before" ] && [ -z "$(window_of_width "$1")" ]; do
+        [ $tries -lt 150 ] || { echo "the month did not show" >&2; exit 1; }
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+}
+
 start_game "$program"
 start=$(wait_window $START)
 window_shot "$start" "$shots/whole-1-start.png"
@@ -54,9 +77,8 @@ CLIENT_HEIGHT=381
 month=0
 while [ -z "$(window_of_width $NOTICE)" ]; do
     [ $month -lt 400 ] || { echo "no bankruptcy in $month months" >&2; exit 1; }
-    click_in "$board" 384 328 121 49 # "Seuraava kuukausi"
+    next_month $NOTICE
     month=$((month + 1))
-    sleep 0.1
 done
 notice=$(wait_window $NOTICE)
 echo "first bankruptcy after $month months"
@@ -78,9 +100,8 @@ while [ -z "$(window_of_width $LOSS)" ]; do
     for top in 2760 3480 4200; do # "Osta" of rows 4, 5 and 6, in twips
         click_times "$board" 150 384 $((top / 15)) 57 25
     done
-    click_in "$board" 384 328 121 49 # "Seuraava kuukausi"
+    next_month $LOSS
     round=$((round + 1))
-    sleep 0.5
 done
 loss=$(wait_window $LOSS)
 wait_gone $BOARD

@@ -1,5 +1,6 @@
 // The drawn pictures as the game gets them: sizes, colour depth, grounds,
 // and the icon's colours and transparent corners.
+#include "assets/PictureFiles.h"
 #include "assets/Pictures.h"
 
 #include <QDir>
@@ -14,27 +15,32 @@ namespace {
 
 using pictures::Picture;
 
-struct Expected {
-    Picture picture;
-    const char* file;
-    QSize size;
-    QRgb ground; // the colour most of the picture stands on
-};
+using pictures::PictureFile;
 
-const std::array<Expected, 7> expectedPictures{{
-    {Picture::TitleBanner, "banner", {300, 100}, qRgb(0, 0, 0)},
-    {Picture::SmallBanner, "banner-small", {250, 50}, qRgb(0, 0, 0)},
-    {Picture::RiseArrow, "arrow-rise", {32, 32}, qRgb(192, 192, 192)},
-    {Picture::FallArrow, "arrow-fall", {32, 32}, qRgb(192, 192, 192)},
-    {Picture::LossBackground, "loss", {255, 200}, qRgb(79, 78, 76)},
-    {Picture::WinBackground, "win", {338, 150}, qRgb(195, 195, 189)},
-    {Picture::Cheer, "cheer", {50, 50}, qRgb(192, 192, 192)},
-}};
+// The colour most of the picture stands on.
+QRgb groundOf(Picture picture) {
+    switch (picture) {
+    case Picture::TitleBanner:
+    case Picture::SmallBanner:
+        return qRgb(0, 0, 0);
+    case Picture::LossBackground:
+        return qRgb(79, 78, 76);
+    case Picture::WinBackground:
+        return qRgb(195, 195, 189);
+    case Picture::RiseArrow:
+    case Picture::FallArrow:
+    case Picture::Cheer:
+        break;
+    }
+    return qRgb(192, 192, 192);
+}
 
-constexpr std::array<int, 6> iconSides{16, 32, 48, 64, 128, 256};
+QSize sizeOf(const PictureFile& file) {
+    return {file.width, file.height};
+}
 
 QString resource(const QString& name) {
-    return QStringLiteral(":/pictures/%1.png").arg(name);
+    return QString::fromLatin1(pictures::resourceFolder) + name + QStringLiteral(".png");
 }
 
 // The colour type and bit depth from a PNG file's header chunk.
@@ -94,30 +100,32 @@ bool cornersTransparent(const QImage& image) {
            qAlpha(image.pixel(0, bottom)) == 0 && qAlpha(image.pixel(right, bottom)) == 0;
 }
 
-class PictureTest : public testing::TestWithParam<Expected> {};
+class PictureTest : public testing::TestWithParam<PictureFile> {};
 
 TEST_P(PictureTest, ComesAtItsSizeForEachPixelRatio) {
-    const Expected& expected = GetParam();
-    EXPECT_EQ(pictures::size(expected.picture), expected.size);
+    const PictureFile& expected = GetParam();
+    const QSize size = sizeOf(expected);
+    EXPECT_EQ(pictures::size(expected.picture), size);
 
     const QPixmap single = pictures::pixmap(expected.picture, 1.0);
-    EXPECT_EQ(single.size(), expected.size);
+    EXPECT_EQ(single.size(), size);
     EXPECT_EQ(single.devicePixelRatio(), 1.0);
 
     for (const qreal ratio : {1.5, 2.0, 3.0}) {
         const QPixmap sharp = pictures::pixmap(expected.picture, ratio);
-        EXPECT_EQ(sharp.size(), expected.size * 2) << "ratio " << ratio;
+        EXPECT_EQ(sharp.size(), size * 2) << "ratio " << ratio;
         EXPECT_EQ(sharp.devicePixelRatio(), 2.0) << "ratio " << ratio;
-        EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(expected.size)) << "ratio " << ratio;
+        EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(size)) << "ratio " << ratio;
     }
 }
 
 TEST_P(PictureTest, IsStoredInTwentyFourBitColourAtBothSizes) {
-    const Expected& expected = GetParam();
+    const PictureFile& expected = GetParam();
     for (const auto& [suffix, scale] : {std::pair{"", 1}, std::pair{"@2x", 2}}) {
-        const QString path = resource(QString::fromLatin1(expected.file) + suffix);
+        const QString path = resource(QString::fromLatin1(expected.name) + suffix);
         const PngHeader header = readHeader(path);
-        EXPECT_EQ(QSize(header.width, header.height), expected.size * scale) << path.toStdString();
+        EXPECT_EQ(QSize(header.width, header.height), sizeOf(expected) * scale)
+            << path.toStdString();
         EXPECT_EQ(header.bitDepth, 8) << path.toStdString();
         EXPECT_EQ(header.colourType, 2) << path.toStdString();
         EXPECT_FALSE(QImage(path).hasAlphaChannel()) << path.toStdString();
@@ -125,12 +133,13 @@ TEST_P(PictureTest, IsStoredInTwentyFourBitColourAtBothSizes) {
 }
 
 TEST_P(PictureTest, StandsOnItsGroundAtBothSizes) {
-    const Expected& expected = GetParam();
+    const Picture picture = GetParam().picture;
+    const QRgb expected = groundOf(picture);
     for (const qreal ratio : {1.0, 2.0}) {
-        const QRgb ground = mostCommonColour(pictures::pixmap(expected.picture, ratio).toImage());
-        EXPECT_NEAR(qRed(ground), qRed(expected.ground), 4) << "ratio " << ratio;
-        EXPECT_NEAR(qGreen(ground), qGreen(expected.ground), 4) << "ratio " << ratio;
-        EXPECT_NEAR(qBlue(ground), qBlue(expected.ground), 4) << "ratio " << ratio;
+        const QRgb ground = mostCommonColour(pictures::pixmap(picture, ratio).toImage());
+        EXPECT_NEAR(qRed(ground), qRed(expected), 4) << "ratio " << ratio;
+        EXPECT_NEAR(qGreen(ground), qGreen(expected), 4) << "ratio " << ratio;
+        EXPECT_NEAR(qBlue(ground), qBlue(expected), 4) << "ratio " << ratio;
     }
 }
 
@@ -139,9 +148,9 @@ TEST_P(PictureTest, TwiceSizeIsDrawnNotEnlarged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryPicture, PictureTest, testing::ValuesIn(expectedPictures),
-    [](const testing::TestParamInfo<Expected>& info) {
-        return QString::fromLatin1(info.param.file).remove(QLatin1Char('-')).toStdString();
+    EveryPicture, PictureTest, testing::ValuesIn(pictures::pictureFiles),
+    [](const testing::TestParamInfo<PictureFile>& info) {
+        return QString::fromLatin1(info.param.name).remove(QLatin1Char('-')).toStdString();
     });
 
 // Whether a pixel has an arrow's own colour: strongly blue or strongly red.
@@ -207,7 +216,7 @@ TEST_P(IconTest, IsSquareWithTransparentCornersAndOpaqueMiddle) {
     EXPECT_EQ(qAlpha(icon.pixel(0, side / 2)), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, IconTest, testing::ValuesIn(iconSides));
+INSTANTIATE_TEST_SUITE_P(EverySize, IconTest, testing::ValuesIn(pictures::iconSizes));
 
 TEST(Icon, SmallSizesHaveAtMostSixteenColoursAndOnlyTheCornersClear) {
     for (const int side : {16, 32}) {
@@ -224,7 +233,10 @@ TEST(Icon, SmallSizesHaveAtMostSixteenColoursAndOnlyTheCornersClear) {
 TEST(Icon, ProgramIconHoldsTheWindowSizesOnly) {
     const QIcon icon = pictures::programIcon();
     const QList<QSize> available = icon.availableSizes();
-    EXPECT_EQ(available, (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
+    QList<QSize> expected;
+    for (const int side : pictures::windowIconSizes)
+        expected << QSize(side, side);
+    EXPECT_EQ(available, expected);
     const QImage small = icon.pixmap(QSize(32, 32)).toImage();
     EXPECT_EQ(small.size(), QSize(32, 32));
     EXPECT_TRUE(cornersTransparent(small));
@@ -232,13 +244,14 @@ TEST(Icon, ProgramIconHoldsTheWindowSizesOnly) {
 
 TEST(Resources, HoldEveryDrawnFileAndNothingElse) {
     QStringList expected;
-    for (const Expected& picture : expectedPictures)
-        expected << QString::fromLatin1(picture.file) + QStringLiteral(".png")
-                 << QString::fromLatin1(picture.file) + QStringLiteral("@2x.png");
-    for (const int side : iconSides)
+    for (const PictureFile& picture : pictures::pictureFiles)
+        expected << QString::fromLatin1(picture.name) + QStringLiteral(".png")
+                 << QString::fromLatin1(picture.name) + QStringLiteral("@2x.png");
+    for (const int side : pictures::iconSizes)
         expected << QStringLiteral("icon-%1.png").arg(side);
     expected.sort();
-    EXPECT_EQ(QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_EQ(QDir(QString::fromLatin1(pictures::resourceFolder)).entryList(QDir::Files, QDir::Name),
+              expected);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "screens/Accessibility.h"
 
 #include "GameFixture.h"
+#include "StartPrices.h"
 #include "market/CompanyTable.h"
 #include "screens/BoardRows.h"
 #include "screens/Controls.h"
@@ -77,14 +78,13 @@ TEST_F(AccessibilityTest, EveryButtonAndTextOfEveryWindowHasItsOwnName) {
 
 TEST_F(AccessibilityTest, BoardControlsSayWhichCompanyTheyAreFor) {
     showActive(WindowId::Form2);
-    const char* prices[] = {"3,35", "12,05", "25,25", "52,40", "61,35", "37,50"};
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const market::Company& company = market::CompanyTable[row];
         const screens::BoardRow& controls = screens::BoardRows[row];
         const QString name = toQString(company.name);
         SCOPED_TRACE(company.name);
         EXPECT_EQ(heard(WindowId::Form2, controls.price),
-                  std::pair(name + ":n kurssi", QString(prices[row])));
+                  std::pair(name + ":n kurssi", QString(testing_support::StartPrices[row])));
         EXPECT_EQ(heard(WindowId::Form2, controls.holding),
                   std::pair(name + ":n omistus", QString("0")));
         EXPECT_EQ(heard(WindowId::Form2, controls.buy).first, "Osta " + name);

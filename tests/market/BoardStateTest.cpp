@@ -1,5 +1,6 @@
 // The company table and the board's initial state.
 #include "market/BoardState.h"
+#include "StartPrices.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,9 @@ using market::CompanyTable;
 TEST(BoardState, InitialStateKeepsTheTextsAsWritten) {
     const BoardState state = BoardState::initial();
     EXPECT_EQ(state.money, "1000");
-    const char* prices[] = {"3,35", "12,05", "25,25", "52,40", "61,35", "37,50"};
     for (std::size_t i = 0; i < market::CompanyCount; ++i) {
         const auto& row = state.rows[i];
-        EXPECT_EQ(row.price, prices[i]);
+        EXPECT_EQ(row.price, testing_support::StartPrices[i]);
         EXPECT_EQ(row.holding, "0");
         EXPECT_TRUE(row.buyEnabled);
         EXPECT_FALSE(row.sellEnabled);

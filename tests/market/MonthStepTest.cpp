@@ -24,12 +24,14 @@ public:
     std::vector<std::string> log;
 };
 
-// Hands out numbers and records what the board looked like at each draw.
+// Hands out numbers and records each reseed and draw in order, and what the
+// board looked like at each draw.
 class WatchingRandom final : public market::RandomSource {
 public:
     explicit WatchingRandom(const BoardState& board) : board_(board) {}
     void reseedFromClock() override { events.emplace_back("reseed"); }
     double next() override {
+        events.emplace_back("draw");
         boards.push_back(board_);
         return 0.4;
     }
@@ -86,7 +88,9 @@ TEST(MonthStep, ReseedsOnceThenDrawsEverythingBeforeAnyWrite) {
     WatchingRandom random(state);
     RecordedRequests requests;
     market::monthStep(state, random, requests);
-    EXPECT_EQ(random.events, std::vector<std::string>{"reseed"});
+    std::vector<std::string> reseedThenDraws{"reseed"};
+    reseedThenDraws.insert(reseedThenDraws.end(), 18, "draw");
+    EXPECT_EQ(random.events, reseedThenDraws);
     ASSERT_EQ(random.boards.size(), 18u);
     BoardState before = BoardState::initial();
     before.rows[0].price = "0,5";

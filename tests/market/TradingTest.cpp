@@ -32,6 +32,8 @@ TEST(Trading, BuyThenSellFromTheStart) {
 }
 
 TEST(Trading, EachRuleTouchesOnlyItsRowAndMoney) {
+    // The money after buying two shares of a row at its start price and selling one.
+    const char* moneyAfter[] = {"996,65", "987,95", "974,75", "947,6", "938,65", "962,5"};
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         BoardState state = BoardState::initial();
         buy(state, row);
@@ -44,8 +46,7 @@ TEST(Trading, EachRuleTouchesOnlyItsRowAndMoney) {
         }
         EXPECT_EQ(state.rows[row].price, BoardState::initial().rows[row].price);
         EXPECT_EQ(state.rows[row].holding, "1");
-        const double price = market::readAmount(state.rows[row].price);
-        EXPECT_EQ(state.money, market::writeAmount(1000 - price));
+        EXPECT_EQ(state.money, moneyAfter[row]) << row;
     }
 }
 

@@ -1,5 +1,6 @@
 // The board through real clicks: first show, buying, selling, the month step.
 #include "GameFixture.h"
+#include "StartPrices.h"
 #include "market/CompanyTable.h"
 #include "screens/BoardRows.h"
 #include "screens/Form2.h"
@@ -29,11 +30,10 @@ protected:
 
 TEST_F(BoardTest, FirstShowIsTheInitialState) {
     EXPECT_EQ(textOf("Raha"), "1000");
-    const char* prices[] = {"3,35", "12,05", "25,25", "52,40", "61,35", "37,50"};
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const auto& names = screens::BoardRows[row];
         SCOPED_TRACE(row);
-        EXPECT_EQ(textOf(names.price), prices[row]);
+        EXPECT_EQ(textOf(names.price), testing_support::StartPrices[row]);
         EXPECT_EQ(textOf(names.holding), "0");
         EXPECT_TRUE(button(names.buy)->isEnabled());
         EXPECT_FALSE(button(names.sell)->isEnabled());

@@ -1,4 +1,5 @@
-// The flow between the start screen, the board and the help window, and focus.
+// The flow between the start screen, the board and the help window, focus, and
+// every way out of the game.
 #include "GameFixture.h"
 #include "screens/HelpText.h"
 
@@ -6,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -156,9 +158,41 @@ TEST_F(FlowTest, HelpTextIsTwelveLinesEndingInCrLfInAReadOnlyBox) {
     EXPECT_TRUE(text->verticalScrollBar()->isVisible());
 }
 
-enum class WayOut { StartLopetus, BoardLopetus, MenuLopetus, StartFrame, BoardFrame };
+enum class WayOut {
+    StartLopetus,
+    BoardLopetus,
+    MenuLopetus,
+    StartFrame,
+    BoardFrame,
+    LossOkByMouse,
+    LossOkByKeyboard,
+    LossFrame,
+    WinOkByMouse,
+    WinOkByKeyboard,
+    WinFrame,
+};
 
-class WayOutTest : public FlowTest, public testing::WithParamInterface<WayOut> {};
+class WayOutTest : public FlowTest, public testing::WithParamInterface<WayOut> {
+protected:
+    // The window that an outcome's way out leaves by: the loss or the win window.
+    WindowId outcomeWindow() const {
+        const WayOut way = GetParam();
+        const bool loss = way == WayOut::LossOkByMouse || way == WayOut::LossOkByKeyboard ||
+                          way == WayOut::LossFrame;
+        return loss ? WindowId::Form4 : WindowId::voitto;
+    }
+
+    // That window, shown over a bankruptcy notice.
+    QWidget* outcome() {
+        windows.show(WindowId::Konkka);
+        return showActive(outcomeWindow());
+    }
+
+    QPushButton* ok() {
+        outcome();
+        return control<QPushButton>(outcomeWindow(), "Command1");
+    }
+};
 
 TEST_P(WayOutTest, EndsTheProgramAtOnce) {
     switch (GetParam()) {
@@ -183,20 +217,37 @@ TEST_P(WayOutTest, EndsTheProgramAtOnce) {
     case WayOut::BoardFrame:
         play()->close();
         break;
+    case WayOut::LossOkByMouse:
+    case WayOut::WinOkByMouse:
+        click(ok());
+        break;
+    case WayOut::LossOkByKeyboard:
+    case WayOut::WinOkByKeyboard:
+        QTest::keyClick(ok(), Qt::Key_Space);
+        break;
+    case WayOut::LossFrame:
+    case WayOut::WinFrame:
+        outcome()->windowHandle()->close();
+        break;
     }
     EXPECT_TRUE(ended);
+    EXPECT_TRUE(windows.hasEnded());
     EXPECT_TRUE(visibleWindows().isEmpty());
 }
 
 void PrintTo(WayOut way, std::ostream* out) {
-    const char* names[] = {"StartLopetus", "BoardLopetus", "MenuLopetus", "StartFrame",
-                           "BoardFrame"};
+    const char* names[] = {"StartLopetus",  "BoardLopetus",     "MenuLopetus",
+                           "StartFrame",    "BoardFrame",       "LossOkByMouse",
+                           "LossOkByKeyboard", "LossFrame",     "WinOkByMouse",
+                           "WinOkByKeyboard",  "WinFrame"};
     *out << names[static_cast<int>(way)];
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWay, WayOutTest,
-                         testing::Values(WayOut::StartLopetus, WayOut::BoardLopetus,
-                                         WayOut::MenuLopetus, WayOut::StartFrame,
-                                         WayOut::BoardFrame));
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, WayOutTest,
+    testing::Values(WayOut::StartLopetus, WayOut::BoardLopetus, WayOut::MenuLopetus,
+                    WayOut::StartFrame, WayOut::BoardFrame, WayOut::LossOkByMouse,
+                    WayOut::LossOkByKeyboard, WayOut::LossFrame, WayOut::WinOkByMouse,
+                    WayOut::WinOkByKeyboard, WayOut::WinFrame));
 
 } // namespace

@@ -6,11 +6,19 @@
 #include "screens/Windows.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace testing_support {
+
+// A place in twips as the screen shows it: 15 twips to a pixel, at 96 dpi.
+inline QRect twipsInPixels(int x, int y, int width, int height) {
+    return {x / 15, y / 15, width / 15, height / 15};
+}
 
 // The registry as the game sets it up, except that the draws come from a
 // script and ending the program is recorded instead of quitting.
@@ -18,13 +26,19 @@ class GameFixture : public testing::Test {
 protected:
     ScriptedRandom random;
     bool ended = false;
-    screens::Windows windows{lend(random), [this] { ended = true; }};
+    screens::Windows windows{lend(random), [this] {
+        EXPECT_FALSE(ended) << "the game ended twice";
+        ended = true;
+    }};
 
-    // The control of this name in the loaded window; fails the test if absent.
+    // The control of this name in the loaded window; where there is none, the
+    // test stops there with a failure that names the control.
     template <class W = QWidget> W* control(screens::WindowId id, const char* name) {
         QWidget* window = windows.find(id);
         W* widget = window ? window->findChild<W*>(QString::fromUtf8(name)) : nullptr;
-        EXPECT_NE(widget, nullptr) << name;
+        if (widget == nullptr)
+            throw std::runtime_error(std::string("no control named \"") + name + "\" of this kind" +
+                                     (window ? " in the window" : ": its window is not loaded"));
         return widget;
     }
 

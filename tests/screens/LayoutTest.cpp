@@ -19,7 +19,7 @@ struct Place {
 };
 
 QRect pixels(const Place& place) {
-    return QRect(place.x / 15, place.y / 15, place.width / 15, place.height / 15);
+    return testing_support::twipsInPixels(place.x, place.y, place.width, place.height);
 }
 
 class LayoutTest : public testing_support::GameFixture {

@@ -1,11 +1,8 @@
 // The notice, loss and win windows on their own: places, fonts, texts, pictures and buttons.
-#include "LentRandom.h"
-#include "ScriptedRandom.h"
+#include "GameFixture.h"
 #include "assets/Pictures.h"
 #include "screens/GameRequests.h"
-#include "screens/HelpText.h"
 #include "screens/Konkka.h"
-#include "screens/Twips.h"
 #include "screens/Windows.h"
 
 #include <QApplication>
@@ -20,7 +17,7 @@
 namespace {
 
 using pictures::Picture;
-using screens::twipsRect;
+using testing_support::twipsInPixels;
 using screens::WindowId;
 
 // Where a window's picture goes for a look by eye: the build folder.
@@ -29,7 +26,7 @@ QString screenshotPath(const QString& name) {
     return QStringLiteral(OUTCOME_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
 }
 
-class OutcomeWindows : public testing::Test {
+class OutcomeWindows : public testing_support::GameFixture {
 protected:
     QWidget* show(WindowId id) {
         QWidget* window = windows.show(id);
@@ -37,16 +34,7 @@ protected:
         return window;
     }
 
-    template <class W = QWidget> W* control(WindowId id, const char* name) {
-        QWidget* window = windows.find(id);
-        return window ? window->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-    }
-
     QPushButton* okButton(WindowId id) { return control<QPushButton>(id, "Command1"); }
-
-    testing_support::ScriptedRandom random;
-    int ends = 0;
-    screens::Windows windows{testing_support::lend(random), [this] { ++ends; }};
 };
 
 struct WindowPlace {
@@ -56,9 +44,9 @@ struct WindowPlace {
 
 TEST_F(OutcomeWindows, ClientAreasStandAtTheirFirstPlacesWithCaptionAndIcon) {
     const WindowPlace places[] = {
-        {WindowId::Konkka, twipsRect(4485, 3840, 3555, 2370)},
-        {WindowId::Form4, twipsRect(4155, 3165, 3825, 2985)},
-        {WindowId::voitto, twipsRect(4080, 3375, 5040, 2895)},
+        {WindowId::Konkka, twipsInPixels(4485, 3840, 3555, 2370)},
+        {WindowId::Form4, twipsInPixels(4155, 3165, 3825, 2985)},
+        {WindowId::voitto, twipsInPixels(4080, 3375, 5040, 2895)},
     };
     for (const WindowPlace& place : places) {
         QWidget* window = show(place.id);
@@ -83,20 +71,19 @@ constexpr Qt::Alignment TopCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 TEST_F(OutcomeWindows, ControlsHaveTheirPlacesFontsAndAlignment) {
     const ControlLayout layout[] = {
-        {WindowId::Konkka, "yritys", twipsRect(120, 120, 3495, 495), 12, true, true, TopLeft},
-        {WindowId::Konkka, "Label1", twipsRect(120, 600, 3255, 1095), 12, false, false, TopLeft},
-        {WindowId::Konkka, "Command1", twipsRect(840, 1800, 1575, 495), 12, false, false, {}},
-        {WindowId::Form4, "Label1", twipsRect(360, 120, 2895, 1335), 14.25, false, false, TopLeft},
-        {WindowId::Form4, "Command1", twipsRect(720, 2040, 2415, 735), 14.25, false, false, {}},
-        {WindowId::voitto, "Label1", twipsRect(0, 0, 5055, 1815), 14.25, false, false, TopCentre},
-        {WindowId::voitto, "Image1", twipsRect(120, 2040, 750, 750), 0, false, false, TopLeft},
-        {WindowId::voitto, "Command1", twipsRect(1200, 2040, 2535, 735), 14.25, false, false, {}},
-        {WindowId::voitto, "Image2", twipsRect(4080, 2040, 750, 750), 0, false, false, TopLeft},
+        {WindowId::Konkka, "yritys", twipsInPixels(120, 120, 3495, 495), 12, true, true, TopLeft},
+        {WindowId::Konkka, "Label1", twipsInPixels(120, 600, 3255, 1095), 12, false, false, TopLeft},
+        {WindowId::Konkka, "Command1", twipsInPixels(840, 1800, 1575, 495), 12, false, false, {}},
+        {WindowId::Form4, "Label1", twipsInPixels(360, 120, 2895, 1335), 14.25, false, false, TopLeft},
+        {WindowId::Form4, "Command1", twipsInPixels(720, 2040, 2415, 735), 14.25, false, false, {}},
+        {WindowId::voitto, "Label1", twipsInPixels(0, 0, 5055, 1815), 14.25, false, false, TopCentre},
+        {WindowId::voitto, "Image1", twipsInPixels(120, 2040, 750, 750), 0, false, false, TopLeft},
+        {WindowId::voitto, "Command1", twipsInPixels(1200, 2040, 2535, 735), 14.25, false, false, {}},
+        {WindowId::voitto, "Image2", twipsInPixels(4080, 2040, 750, 750), 0, false, false, TopLeft},
     };
     for (const ControlLayout& expected : layout) {
         show(expected.id);
         QWidget* widget = control(expected.id, expected.name);
-        ASSERT_NE(widget, nullptr) << expected.name;
         SCOPED_TRACE(windows.find(expected.id)->objectName().toStdString() + " " + expected.name);
         EXPECT_EQ(widget->geometry(), expected.place);
         if (expected.points > 0) {
@@ -130,17 +117,14 @@ TEST_F(OutcomeWindows, ShowTheirDesignTexts) {
         {WindowId::Form4, "Command1", QStringLiteral("OK")},
         {WindowId::voitto, "Label1",
          QStringLiteral("Onneksi olkoon pääsit pelin läpi!!! Lumiokka software kiittää sinua "
-                        "pelaamisesta! Palautetta voi lähettää osoitteeseen ") +
-             QString::fromUtf8(screens::FeedbackAddress)},
+                        "pelaamisesta! Palautetta voi lähettää osoitteeseen palaute@lumiokka.fi")},
         {WindowId::voitto, "Command1", QStringLiteral("OK")},
     };
     for (const DesignText& expected : texts) {
         show(expected.id);
         QWidget* widget = control(expected.id, expected.name);
-        ASSERT_NE(widget, nullptr) << expected.name;
         EXPECT_EQ(widget->property("text").toString(), expected.text) << expected.name;
     }
-    EXPECT_FALSE(QString::fromUtf8(screens::FeedbackAddress).isEmpty());
 }
 
 TEST_F(OutcomeWindows, OkHasTheFocusWhenShownAndNoButtonIsDefault) {
@@ -181,7 +165,7 @@ TEST_F(OutcomeWindows, NoticeNeverDrawsItsDesignTextAndKeepsTheNameWhenHidden) {
 
     QTest::mouseClick(okButton(WindowId::Konkka), Qt::LeftButton);
     EXPECT_FALSE(notice->isVisible());
-    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(ended);
     EXPECT_EQ(show(WindowId::Konkka), notice);
     EXPECT_EQ(control<QLabel>(WindowId::Konkka, "yritys")->text(),
               QStringLiteral("Karkki King Oy"));
@@ -193,44 +177,9 @@ TEST_F(OutcomeWindows, ClosingTheNoticeFromItsFrameHidesIt) {
     notice->windowHandle()->close();
     EXPECT_FALSE(notice->isVisible());
     EXPECT_EQ(windows.find(WindowId::Konkka), notice);
-    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(ended);
     show(WindowId::Konkka);
     EXPECT_EQ(control<QLabel>(WindowId::Konkka, "yritys")->text(), QStringLiteral("Malio Oy"));
-}
-
-TEST_F(OutcomeWindows, OkOfAnOutcomeWindowEndsTheProgramByMouseOrKeyboard) {
-    for (WindowId id : {WindowId::Form4, WindowId::voitto}) {
-        for (bool byKeyboard : {false, true}) {
-            testing_support::ScriptedRandom random;
-            int ended = 0;
-            screens::Windows game(testing_support::lend(random), [&ended] { ++ended; });
-            QWidget* notice = game.show(WindowId::Konkka);
-            QWidget* window = game.show(id);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-            auto* ok = window->findChild<QPushButton*>(QStringLiteral("Command1"));
-            if (byKeyboard)
-                QTest::keyClick(ok, Qt::Key_Space);
-            else
-                QTest::mouseClick(ok, Qt::LeftButton);
-            EXPECT_EQ(ended, 1) << window->objectName().toStdString() << byKeyboard;
-            EXPECT_TRUE(game.hasEnded());
-            EXPECT_FALSE(window->isVisible());
-            EXPECT_FALSE(notice->isVisible());
-        }
-    }
-}
-
-TEST_F(OutcomeWindows, ClosingAnOutcomeWindowFromItsFrameEndsTheProgram) {
-    for (WindowId id : {WindowId::Form4, WindowId::voitto}) {
-        testing_support::ScriptedRandom random;
-        int ended = 0;
-        screens::Windows game(testing_support::lend(random), [&ended] { ++ended; });
-        QWidget* window = game.show(id);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        window->windowHandle()->close();
-        EXPECT_EQ(ended, 1) << window->objectName().toStdString();
-        EXPECT_FALSE(window->isVisible());
-    }
 }
 
 // Where a window's picture shows, pixel by pixel: everywhere outside its

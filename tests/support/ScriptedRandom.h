@@ -5,6 +5,7 @@
 #include "market/RandomSource.h"
 
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace testing_support {
@@ -26,8 +27,16 @@ public:
     }
 
     void reseedFromClock() override { ++reseeds_; }
-    // The next scripted number; 0 once the script has run out.
-    double next() override { return position_ < script_.size() ? script_[position_++] : 0.0; }
+    // The next scripted number. A draw past the script's end gives 0, and the
+    // first such draw fails the test with a message.
+    double next() override {
+        if (position_ < script_.size())
+            return script_[position_++];
+        if (!ranOut_)
+            ADD_FAILURE() << "the scripted draws ran out: the script holds " << script_.size();
+        ranOut_ = true;
+        return 0.0;
+    }
 
     std::size_t reseeds() const { return reseeds_; }
     std::size_t drawn() const { return position_; }
@@ -36,6 +45,7 @@ private:
     std::vector<double> script_;
     std::size_t position_ = 0;
     std::size_t reseeds_ = 0;
+    bool ranOut_ = false;
 };
 
 } // namespace testing_support
