@@ -2,9 +2,9 @@
 #include "market/MonthStep.h"
 #include "market/Trading.h"
 
+#include "CentsText.h"
 #include "ScriptedRandom.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -13,22 +13,8 @@
 namespace {
 
 using market::BoardState;
+using testing_support::centsText;
 using testing_support::ScriptedRandom;
-
-// The normal form of a whole number of cents, made with the C library's
-// integer printing: an oracle that shares nothing with the game's writers.
-std::string centsText(long long cents) {
-    char text[32];
-    const long long size = cents < 0 ? -cents : cents;
-    std::snprintf(text, sizeof text, "%s%lld,%02lld", cents < 0 ? "-" : "", size / 100,
-                  size % 100);
-    std::string written = text;
-    while (written.back() == '0')
-        written.pop_back();
-    if (written.back() == ',')
-        written.pop_back();
-    return written == "-0" ? "0" : written;
-}
 
 // centsText of every amount the sweeps meet, made once: the sweeps spend
 // their time in the rules, not in the oracle.

@@ -1,0 +1,146 @@
+// The books: whole cents from the board's clicks, checked against the board's texts.
+#include "Ledger.h"
+
+#include "CentsText.h"
+#include "screens/Controls.h"
+#include "screens/Form2.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace monkey {
+
+namespace {
+
+using screens::toQString;
+using testing_support::centsText;
+
+// The whole cents of a text of the amount form with at most two decimals,
+// read digit by digit; none for any other text.
+std::optional<long long> readCents(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    text.remove_prefix(negative ? 1 : 0);
+    const std::size_t comma = text.find(',');
+    const std::string_view whole = text.substr(0, comma);
+    const std::string_view fraction =
+        comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    const bool digits = whole.find_first_not_of("0123456789") == std::string_view::npos &&
+                        fraction.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!digits || whole.empty() || whole.size() > 15 || fraction.size() > 2 ||
+        (comma != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    long long cents = 0;
+    for (const char c : whole)
+        cents = cents * 10 + (c - '0');
+    for (std::size_t i = 0; i < 2; ++i)
+        cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    return negative ? -cents : cents;
+}
+
+std::string textOf(const screens::Form2& board, std::string_view field) {
+    const auto* label = board.findChild<QLabel*>(toQString(field));
+    return label ? label->text().toStdString() : std::string("(no field)");
+}
+
+QString disagreement(std::string_view field, const std::string& shown, const std::string& booked) {
+    return QStringLiteral("%1 shows \"%2\" but the books say \"%3\"")
+        .arg(toQString(field), QString::fromStdString(shown), QString::fromStdString(booked));
+}
+
+} // namespace
+
+Ledger::Ledger() : money_(*readCents(market::InitialMoney)) {
+    for (std::size_t r = 0; r < market::CompanyCount; ++r)
+        prices_[r] = *readCents(market::CompanyTable[r].initialPrice);
+}
+
+void Ledger::watch(screens::Form2& board) {
+    watched_ = &board;
+    const auto onClick = [&board, this](std::string_view button, Click click) {
+        if (auto* pushButton = board.findChild<QPushButton*>(toQString(button)))
+            QObject::connect(pushButton, &QPushButton::clicked, &board,
+                             [this, click] { clicks_.push_back(click); });
+    };
+    for (std::size_t r = 0; r < market::CompanyCount; ++r) {
+        onClick(market::CompanyTable[r].controls.buy, {Rule::Buy, r});
+        onClick(market::CompanyTable[r].controls.sell, {Rule::Sell, r});
+    }
+    onClick("Kuukausi", {Rule::Month, 0});
+}
+
+QString Ledger::check(screens::Form2& board) {
+    if (watched_ != &board)
+        watch(board);
+    for (const Click& click : clicks_)
+        if (QString problem = book(click, board); !problem.isEmpty())
+            return problem;
+    clicks_.clear();
+
+    if (const std::string money = textOf(board, "Raha"); money != centsText(money_))
+        return disagreement("Raha", money, centsText(money_));
+    for (std::size_t r = 0; r < market::CompanyCount; ++r) {
+        const market::RowControls& controls = market::CompanyTable[r].controls;
+        const std::string holding = textOf(board, controls.holding);
+        if (holding != std::to_string(holdings_[r]))
+            return disagreement(controls.holding, holding, std::to_string(holdings_[r]));
+        // Before the first month a price may still show its initial text.
+        const std::string price = textOf(board, controls.price);
+        if (readCents(price) != prices_[r])
+            return disagreement(controls.price, price, centsText(prices_[r]));
+    }
+    return {};
+}
+
+QString Ledger::book(const Click& click, const screens::Form2& board) {
+    switch (click.rule) {
+    case Rule::Buy:
+        money_ -= prices_[click.row];
+        ++holdings_[click.row];
+        ++trades_;
+        return {};
+    case Rule::Sell:
+        money_ += prices_[click.row];
+        --holdings_[click.row];
+        ++trades_;
+        return {};
+    case Rule::Month:
+        return bookMonth(board);
+    }
+    return {};
+}
+
+QString Ledger::bookMonth(const screens::Form2& board) {
+    for (std::size_t r = 0; r < market::CompanyCount; ++r) {
+        const market::Company& company = market::CompanyTable[r];
+        const std::string text = textOf(board, company.controls.price);
+        const std::optional<long long> price = readCents(text);
+        if (!price || text != centsText(*price))
+            return QStringLiteral("%1 shows \"%2\" after the month, not an amount in normal form "
+                                  "with at most two decimals")
+                .arg(toQString(company.controls.price), QString::fromStdString(text));
+
+        const long long start = prices_[r];
+        prices_[r] = *price;
+        if (start < std::llround(company.floor * 100)) {
+            holdings_[r] = 0;
+            if (text != company.priceAfterBankruptcy)
+                return QStringLiteral("%1 went from %2 to \"%3\", not its price after bankruptcy")
+                    .arg(toQString(company.controls.price),
+                         QString::fromStdString(centsText(start)), QString::fromStdString(text));
+            continue;
+        }
+        const market::CompanyRow& row = board.state().rows[r];
+        const long long move = row.riseArrowVisible ? *price - start : start - *price;
+        if (move < 0 || move >= company.stepCounts)
+            return QStringLiteral("%1 went from %2 to %3 under its %4 arrow")
+                .arg(toQString(company.controls.price), QString::fromStdString(centsText(start)),
+                     QString::fromStdString(text), row.riseArrowVisible ? "rise" : "fall");
+    }
+    return {};
+}
+
+} // namespace monkey
