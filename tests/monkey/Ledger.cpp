@@ -18,28 +18,7 @@ namespace {
 
 using screens::toQString;
 using testing_support::centsText;
-
-// The whole cents of a text of the amount form with at most two decimals,
-// read digit by digit; none for any other text.
-std::optional<long long> readCents(std::string_view text) {
-    const bool negative = !text.empty() && text.front() == '-';
-    text.remove_prefix(negative ? 1 : 0);
-    const std::size_t comma = text.find(',');
-    const std::string_view whole = text.substr(0, comma);
-    const std::string_view fraction =
-        comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    const bool digits = whole.find_first_not_of("0123456789") == std::string_view::npos &&
-                        fraction.find_first_not_of("0123456789") == std::string_view::npos;
-    if (!digits || whole.empty() || whole.size() > 15 || fraction.size() > 2 ||
-        (comma != std::string_view::npos && fraction.empty()))
-        return std::nullopt;
-    long long cents = 0;
-    for (const char c : whole)
-        cents = cents * 10 + (c - '0');
-    for (std::size_t i = 0; i < 2; ++i)
-        cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
-    return negative ? -cents : cents;
-}
+using testing_support::readCents;
 
 std::string textOf(const screens::Form2& board, std::string_view field) {
     const auto* label = board.findChild<QLabel*>(toQString(field));
