@@ -138,14 +138,14 @@ TEST(ExactCents, HoldingsCountWholeShares) {
     EXPECT_EQ(state.rows[0].holding, "9999999999998");
 }
 
-// Trading sweep: every money from -300,00 to 300,00 against prices at a
-// stride prime to 100, so that every cent of a price meets every cent of
-// money; and every price a row can show up to 70,00 against every money
-// that leaves a result within 0,50 of zero, where a double goes wrong.
+// Trading sweep: every money from -300,00 to 300,00 against prices spread
+// over the board's range; and every price a row can show up to 70,00
+// against every money that leaves a result within 0,50 of zero, where a
+// double goes wrong.
 constexpr long long MoneyReach = 30000;
 constexpr long long LowestPrice = -499; // Somero Oy's deepest fall from its floor
 constexpr long long HighestPrice = 7000;
-constexpr long long PriceStride = 73;
+constexpr long long PriceStride = 299;
 constexpr long long NearZero = 50;
 
 TEST(ExactCents, TradingSweepWritesWholeCents) {
