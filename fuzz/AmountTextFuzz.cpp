@@ -1,7 +1,6 @@
 // Fuzzes the amount-text reader and writers with arbitrary bytes.
-#include "market/AmountText.h"
-
 #include "CentsText.h"
+#include "market/AmountText.h"
 
 #include <cmath>
 #include <cstdint>
@@ -64,7 +63,8 @@ void checkSum(std::string_view text) {
         return;
     const std::string_view a = text.substr(0, separator);
     const std::string_view b = text.substr(separator + 1);
-    const market::AmountText written = market::writeSum(market::readAmount(a), market::readAmount(b));
+    const market::AmountText written =
+        market::writeSum(market::readAmount(a), market::readAmount(b));
     if (!market::isAmountText(written))
         fail("sum gave a text that is not an amount text", 0.0, written);
     const auto aCents = testing_support::readCents(a);

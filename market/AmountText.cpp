@@ -34,8 +34,8 @@ std::optional<std::int64_t> wholeCents(double value) {
 
 // Whole cents in normal form, digit by digit, so every cent is kept.
 AmountText writeCents(std::int64_t cents) {
-    const std::uint64_t size = cents < 0 ? 0 - static_cast<std::uint64_t>(cents)
-                                         : static_cast<std::uint64_t>(cents);
+    const std::uint64_t size =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
     AmountText text = cents < 0 ? "-" : "";
     text += std::to_string(size / 100);
     if (const auto fraction = static_cast<unsigned>(size % 100); fraction != 0) {

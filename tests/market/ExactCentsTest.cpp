@@ -1,9 +1,8 @@
 // Money, holdings and prices stay exact to the cent through buying, selling and the month step.
-#include "market/MonthStep.h"
-#include "market/Trading.h"
-
 #include "CentsText.h"
 #include "ScriptedRandom.h"
+#include "market/MonthStep.h"
+#include "market/Trading.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -118,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{Rule::Fall, 0, "1000", "3,35", 7, "3,28"},
         // Terms up to 10^13 keep every cent, past the 15 digits of a double.
         ExactCase{Rule::Sell, 1, "9999999999999,99", "9999999999999,99", 0, "19999999999999,98"},
-        ExactCase{Rule::Buy, 1, "-9999999999999,99", "9999999999999,99", 0,
-                  "-19999999999999,98"},
+        ExactCase{Rule::Buy, 1, "-9999999999999,99", "9999999999999,99", 0, "-19999999999999,98"},
         ExactCase{Rule::Buy, 1, "9999999999999,99", "9999999999999,98", 0, "0,01"},
         ExactCase{Rule::Rise, 3, "1000", "9999999999999,99", 1999, "10000000000019,98"},
         // Texts of more than two decimals never occur in play; they are
@@ -194,12 +192,14 @@ TEST(ExactCents, MonthSweepWritesWholeCents) {
         state.rows[Row].price = sweepText(start);
         moveRow(state, Row, step, rises);
         if (state.rows[Row].price != sweepText(rises ? start + step : start - step))
-            return testing::AssertionFailure() << sweepText(start) << (rises ? " + " : " - ")
-                                               << step << " hundredths wrote " << state.rows[Row].price;
+            return testing::AssertionFailure()
+                   << sweepText(start) << (rises ? " + " : " - ") << step << " hundredths wrote "
+                   << state.rows[Row].price;
         return testing::AssertionSuccess();
     };
     for (long long start = LowestStart; start <= HighestStart; ++start)
-        for (int step = static_cast<int>(start % StepStride); step < stepCounts; step += StepStride) {
+        for (int step = static_cast<int>(start % StepStride); step < stepCounts;
+             step += StepStride) {
             ASSERT_TRUE(move(start, step, false));
             ASSERT_TRUE(move(start, step, true));
         }

@@ -142,8 +142,9 @@ TEST(Monkey, RandomPlayersBreakNoRuleOfTheGame) {
             return;
     }
     std::cout << tally.events << " events in " << tally.games << " games: " << tally.months
-              << " month steps, " << tally.trades << " trades in the books, " << tally.endsByPlayer << " ended by the player, " << tally.notices
-              << " with a bankruptcy, " << tally.losses << " lost, " << tally.wins << " won\n";
+              << " month steps, " << tally.trades << " trades in the books, " << tally.endsByPlayer
+              << " ended by the player, " << tally.notices << " with a bankruptcy, " << tally.losses
+              << " lost, " << tally.wins << " won\n";
     qInstallMessageHandler(standardHandler);
     // The players reach deep into the game, not only its start screen.
     EXPECT_GT(tally.months, 100);

@@ -33,8 +33,7 @@ void PrintTo(const Play& play, std::ostream* out) {
     *out << play.what;
 }
 
-class BoardAmounts : public testing_support::GameFixture,
-                     public testing::WithParamInterface<Play> {
+class BoardAmounts : public testing_support::GameFixture, public testing::WithParamInterface<Play> {
 protected:
     void SetUp() override { showActive(WindowId::Form2); }
 
@@ -63,36 +62,40 @@ TEST_P(BoardAmounts, LastClickWritesTheExactAmount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BoardAmounts,
-    testing::Values(
-        Play{"money 25,65 less a price of 25,25",
-             {},
-             {{"Osta5", 11}, {"Osta4", 5}, {"osta6", 1}, {"osta3", 1}},
-             "Raha",
-             "25,65",
-             "0,4"},
-        Play{"money 3,36 less a price of 3,35",
-             {{0, 1, 0, 0, 0, 0}},
-             {{"Kuukausi", 1}, {"Osta2", 1}, {"osta3", 4}, {"Osta4", 14}, {"osta6", 4}, {"Osta1", 1}},
-             "Raha",
-             "3,36",
-             "0,01"},
-        Play{"a price of 20 falling by 19,99",
-             {{0, 0, 0, 1999, 0, 0}, {0, 0, 0, 1241, 0, 0}, {0, 0, 0, 1999, 0, 0}},
-             {{"Kuukausi", 3}},
-             "Gkurssi",
-             "20",
-             "0,01"},
-        Play{"money -20 and a sale at 19,01",
-             {{0, 0, 0, 1999, 0, 0}, {0, 0, 0, 1340, 0, 0}},
-             {{"Kuukausi", 2},
-              {"Osta1", 3},
-              {"osta3", 1},
-              {"Osta4", 5},
-              {"Osta5", 9},
-              {"osta6", 9},
-              {"myy4", 1}},
-             "Raha",
-             "-20",
-             "-0,99"}));
+    testing::Values(Play{"money 25,65 less a price of 25,25",
+                         {},
+                         {{"Osta5", 11}, {"Osta4", 5}, {"osta6", 1}, {"osta3", 1}},
+                         "Raha",
+                         "25,65",
+                         "0,4"},
+                    Play{"money 3,36 less a price of 3,35",
+                         {{0, 1, 0, 0, 0, 0}},
+                         {{"Kuukausi", 1},
+                          {"Osta2", 1},
+                          {"osta3", 4},
+                          {"Osta4", 14},
+                          {"osta6", 4},
+                          {"Osta1", 1}},
+                         "Raha",
+                         "3,36",
+                         "0,01"},
+                    Play{"a price of 20 falling by 19,99",
+                         {{0, 0, 0, 1999, 0, 0}, {0, 0, 0, 1241, 0, 0}, {0, 0, 0, 1999, 0, 0}},
+                         {{"Kuukausi", 3}},
+                         "Gkurssi",
+                         "20",
+                         "0,01"},
+                    Play{"money -20 and a sale at 19,01",
+                         {{0, 0, 0, 1999, 0, 0}, {0, 0, 0, 1340, 0, 0}},
+                         {{"Kuukausi", 2},
+                          {"Osta1", 3},
+                          {"osta3", 1},
+                          {"Osta4", 5},
+                          {"Osta5", 9},
+                          {"osta6", 9},
+                          {"myy4", 1}},
+                         "Raha",
+                         "-20",
+                         "-0,99"}));
 
 } // namespace

@@ -14,8 +14,7 @@ namespace testing_support {
 inline std::string centsText(long long cents) {
     char text[32];
     const long long size = cents < 0 ? -cents : cents;
-    std::snprintf(text, sizeof text, "%s%lld,%02lld", cents < 0 ? "-" : "", size / 100,
-                  size % 100);
+    std::snprintf(text, sizeof text, "%s%lld,%02lld", cents < 0 ? "-" : "", size / 100, size % 100);
     std::string written = text;
     while (written.back() == '0')
         written.pop_back();
