@@ -1,4 +1,5 @@
-// Fuzzes the amount-text reader and writer with arbitrary bytes.
+// Fuzzes the amount-text reader and writers with arbitrary bytes.
+#include "CentsText.h"
 #include "market/AmountText.h"
 
 #include <cmath>
@@ -54,6 +55,27 @@ void checkWriteReadsBack(double value) {
         fail("written text did not read back as the value rounded to 15 digits", value, written);
 }
 
+// Bytes "a;b": the rules' sum of the two amounts is an amount text, and
+// for two amounts of whole cents below 10^13 it is their exact sum.
+void checkSum(std::string_view text) {
+    const std::size_t separator = text.find(';');
+    if (separator == std::string_view::npos)
+        return;
+    const std::string_view a = text.substr(0, separator);
+    const std::string_view b = text.substr(separator + 1);
+    const market::AmountText written =
+        market::writeSum(market::readAmount(a), market::readAmount(b));
+    if (!market::isAmountText(written))
+        fail("sum gave a text that is not an amount text", 0.0, written);
+    const auto aCents = testing_support::readCents(a);
+    const auto bCents = testing_support::readCents(b);
+    constexpr long long CentsLimit = 1'000'000'000'000'000; // 10^13 in cents
+    if (aCents && bCents && std::llabs(*aCents) < CentsLimit && std::llabs(*bCents) < CentsLimit &&
+        written != testing_support::centsText(*aCents + *bCents))
+        fail("sum of two amounts of whole cents is not exact", market::readAmount(written),
+             written);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!market::isAmountText(text) && value != 0.0)
         fail("a text not of the amount form read as non-zero", value, std::string(text));
     checkStableRoundTrip(text);
+    checkSum(text);
 
     // The same bytes taken as a double, whatever its bit pattern.
     if (size >= sizeof(double)) {

@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 namespace market {
@@ -13,6 +15,36 @@ namespace {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// Below this magnitude a value read from a text of at most two decimals
+// times 100 lies within 0.2 of its whole cents, so rounding finds them.
+constexpr double CentsLimit = 1e13;
+
+// The whole cents k of a value that is the double nearest to k/100, which
+// is what a text of at most two decimals reads as; none for any other value.
+std::optional<std::int64_t> wholeCents(double value) {
+    if (!(std::fabs(value) < CentsLimit))
+        return std::nullopt;
+    const std::int64_t cents = std::llround(value * 100);
+    if (static_cast<double>(cents) / 100 != value)
+        return std::nullopt;
+    return cents;
+}
+
+// Whole cents in normal form, digit by digit, so every cent is kept.
+AmountText writeCents(std::int64_t cents) {
+    const std::uint64_t size =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    AmountText text = cents < 0 ? "-" : "";
+    text += std::to_string(size / 100);
+    if (const auto fraction = static_cast<unsigned>(size % 100); fraction != 0) {
+        text += ',';
+        text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0)
+            text += static_cast<char>('0' + fraction % 10);
+    }
+    return text;
 }
 
 } // namespace
@@ -103,6 +135,14 @@ AmountText writeAmount(double value) {
         text += fraction;
     }
     return text;
+}
+
+AmountText writeSum(double a, double b) {
+    const std::optional<std::int64_t> aCents = wholeCents(a);
+    const std::optional<std::int64_t> bCents = wholeCents(b);
+    if (aCents && bCents)
+        return writeCents(*aCents + *bCents);
+    return writeAmount(a + b);
 }
 
 } // namespace market

@@ -29,6 +29,15 @@ double readAmount(std::string_view text);
 // NaN and infinities are written "0".
 AmountText writeAmount(double value);
 
+// The normal form of a + b, the one sum that the rules write. When a and b
+// are each the value of a text of at most two decimals below 10^13 in
+// magnitude, as every amount of play is, the sum is formed in whole cents
+// and written exactly: 25.65 + (-25.25) is "0,4", where writeAmount of the
+// double sum would give 0,399999999999999 (rounding to 15 digits absorbs
+// the error of a sum only while the sum is about as large as its terms).
+// Any other pair is added in double and written by writeAmount.
+AmountText writeSum(double a, double b);
+
 // True when the text is of the amount form described above.
 bool isAmountText(std::string_view text);
 

@@ -48,7 +48,7 @@ void monthStep(BoardState& state, RandomSource& random, ScreenRequests& requests
         const double step = draws[i].steps / 100.0;
 
         const bool falls = draws[i].direction == Direction::Fall;
-        row.price = writeAmount(falls ? start[i] - step : start[i] + step);
+        row.price = writeSum(start[i], falls ? -step : step);
         row.fallArrowVisible = falls;
         row.riseArrowVisible = !falls;
 

@@ -15,8 +15,8 @@ void buy(BoardState& state, std::size_t row) {
         company.buyEnabled = false;
     if (holding == 0)
         company.sellEnabled = true;
-    state.money = writeAmount(money - price);
-    company.holding = writeAmount(holding + 1);
+    state.money = writeSum(money, -price);
+    company.holding = writeSum(holding, 1);
 }
 
 void sell(BoardState& state, std::size_t row) {
@@ -29,8 +29,8 @@ void sell(BoardState& state, std::size_t row) {
 
     if (holding == 1)
         company.sellEnabled = false;
-    state.money = writeAmount(money + price);
-    company.holding = writeAmount(holding - 1);
+    state.money = writeSum(money, price);
+    company.holding = writeSum(holding, -1);
 }
 
 } // namespace market

@@ -1,5 +1,6 @@
 // Many seeded random players, each a whole game of real clicks and keys,
 // with every invariant checked after every event.
+#include "Ledger.h"
 #include "LentRandom.h"
 #include "MonkeyPlayer.h"
 #include "SeededRandom.h"
@@ -37,6 +38,7 @@ struct Tally {
     long events = 0;
     long games = 0;
     long months = 0;
+    long trades = 0;
     long notices = 0;
     long losses = 0;
     long wins = 0;
@@ -55,6 +57,7 @@ bool playGame(std::uint64_t seed, long events, Tally& tally) {
     const bool bull = seed % 2 == 0;
     monkey::SeededRandom market(seed, bull);
     monkey::MonkeyPlayer player(seed, bull);
+    monkey::Ledger ledger; // outlives the windows, whose clicks it books
     int endCalls = 0;
     screens::Windows windows(testing_support::lend(market), [&endCalls] { ++endCalls; });
     windows.show(WindowId::Form1);
@@ -89,6 +92,12 @@ bool playGame(std::uint64_t seed, long events, Tally& tally) {
             ADD_FAILURE() << where() << broken.toStdString();
             return false;
         }
+        if (auto* board = windows.findAs<screens::Form2>(WindowId::Form2)) {
+            if (const QString wrong = ledger.check(*board); !wrong.isEmpty()) {
+                ADD_FAILURE() << where() << wrong.toStdString();
+                return false;
+            }
+        }
         if (action.gesture == monkey::Gesture::Click && !action.targetEnabled && before) {
             const auto* board = windows.findAs<screens::Form2>(WindowId::Form2);
             if (!board || board->state() != *before) {
@@ -101,6 +110,7 @@ bool playGame(std::uint64_t seed, long events, Tally& tally) {
             break;
         }
     }
+    tally.trades += ledger.trades();
     tally.notices += windows.find(WindowId::Konkka) != nullptr;
     tally.losses += windows.find(WindowId::Form4) != nullptr;
     tally.wins += windows.find(WindowId::voitto) != nullptr;
@@ -133,11 +143,13 @@ TEST(Monkey, RandomPlayersBreakNoRuleOfTheGame) {
             return;
     }
     std::cout << tally.events << " events in " << tally.games << " games: " << tally.months
-              << " month steps, " << tally.endsByPlayer << " ended by the player, " << tally.notices
-              << " with a bankruptcy, " << tally.losses << " lost, " << tally.wins << " won\n";
+              << " month steps, " << tally.trades << " trades in the books, " << tally.endsByPlayer
+              << " ended by the player, " << tally.notices << " with a bankruptcy, " << tally.losses
+              << " lost, " << tally.wins << " won\n";
     qInstallMessageHandler(standardHandler);
     // The players reach deep into the game, not only its start screen.
     EXPECT_GT(tally.months, 100);
+    EXPECT_GT(tally.trades, 1000);
     EXPECT_GT(tally.notices, 0);
     EXPECT_GT(tally.losses, 0);
     EXPECT_GT(tally.endsByPlayer, 10);

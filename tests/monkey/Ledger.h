@@ -1,0 +1,52 @@
+// The player's books in whole cents, kept beside the board from its own clicks.
+#pragma once
+
+#include "market/CompanyTable.h"
+
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace screens {
+class Form2;
+}
+
+namespace monkey {
+
+// Money and holdings follow every buy and sale the board's buttons make, in
+// whole cents; prices come from the board's own texts after each month
+// step, which must lie within the step's reach of the month's start prices.
+class Ledger {
+public:
+    Ledger();
+
+    // Brings the books up to date with the clicks that the board's buttons
+    // made since the last call, then checks that every amount text on the
+    // board has at most two decimals and equals its entry; returns what
+    // disagrees, or an empty string. Starts watching a board not seen yet.
+    QString check(screens::Form2& board);
+
+    // Buys and sales booked so far.
+    long trades() const { return trades_; }
+
+private:
+    enum class Rule { Buy, Sell, Month };
+    struct Click {
+        Rule rule;
+        std::size_t row;
+    };
+
+    void watch(screens::Form2& board);
+    QString book(const Click& click, const screens::Form2& board);
+    QString bookMonth(const screens::Form2& board);
+
+    const screens::Form2* watched_ = nullptr;
+    std::vector<Click> clicks_;
+    long long money_ = 0;
+    std::array<long long, market::CompanyCount> holdings_{};
+    std::array<long long, market::CompanyCount> prices_{};
+    long trades_ = 0;
+};
+
+} // namespace monkey
