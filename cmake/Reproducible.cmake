@@ -33,12 +33,16 @@ set(ENV{SOURCE_DATE_EPOCH} "${KURSSIRALLI_SOURCE_DATE_EPOCH}")
 string(TIMESTAMP KURSSIRALLI_SOURCE_DATE "%Y-%m-%d" UTC)
 string(TIMESTAMP KURSSIRALLI_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 
-# Every custom build step sees it too, as under dpkg-buildpackage: Qt's
-# resource compiler stamps the embedded pictures with it instead of the
-# time they were drawn. (CTest's launchers would use the same property;
-# this build does not enable them.)
-set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
-             "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KURSSIRALLI_SOURCE_DATE_EPOCH}")
+# In the optimised builds, the packaged ones, every custom build step sees it
+# too, as under dpkg-buildpackage: Qt's resource compiler stamps the embedded
+# pictures with it instead of the time they were drawn. A new commit thus
+# draws and links them again there, and only there. (CTest's launchers would
+# use the same property; this build does not enable them.)
+string(REPLACE "," ";" optimised_configs "${KURSSIRALLI_OPTIMISED_CONFIGS}")
+if(CMAKE_BUILD_TYPE IN_LIST optimised_configs)
+    set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+                 "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KURSSIRALLI_SOURCE_DATE_EPOCH}")
+endif()
 
 # Optimised builds, the ones packaged, name source files relative to the
 # source and build folders, wherever those are.
