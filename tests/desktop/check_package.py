@@ -19,8 +19,6 @@ import tempfile
 FONT_PACKAGES = ["fonts-comic-neue", "fonts-liberation2"]
 # Libraries the game cannot start without: dpkg-shlibdeps must have found them.
 LIBRARY_PACKAGES = ["libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6"]
-# Informational lintian tags the README explains; any other tag is a fault.
-EXPLAINED_LINTIAN_INFO = set()
 
 
 def run(*command, cwd=None):
@@ -95,16 +93,14 @@ def check_control(deb, version):
 
 
 def lintian_faults(deb):
-    """Every error and warning lintian finds, and every informational tag
-    the README does not explain."""
+    """Every tag lintian finds, informational ones included."""
     result = subprocess.run(["lintian", "--display-info", "--fail-on", "none", str(deb)],
                             capture_output=True, text=True)
     if result.returncode != 0:
         return [f"lintian failed: {result.stderr.strip()}"]
     faults = []
     for line in result.stdout.splitlines():
-        tag = re.match(r"([EWIX]): \S+: (\S+)", line)
-        if tag and (tag[1] != "I" or tag[2] not in EXPLAINED_LINTIAN_INFO):
+        if re.match(r"[EWIX]: ", line):
             faults.append(f"lintian: {line}")
     return faults
 
