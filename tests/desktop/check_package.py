@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Installs the game into a temporary folder, or builds its .deb there and
-unpacks it, and checks every file stands where a Linux desktop looks for it.
+unpacks it, and checks every file stands where a Linux desktop looks for it;
+or builds the .deb and holds it against Debian's checker, lintian.
 
-Usage: check_package.py install|deb BUILD_DIR APP_ID VERSION ICON_SIZES
+Usage: check_package.py install_layout|deb_layout|deb_lintian BUILD_DIR APP_ID VERSION ICON_SIZES
 
 Nothing is written outside the build folder and a temporary folder; the
 package is unpacked with dpkg-deb -x, never installed.
 """
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -25,10 +27,12 @@ def run(*command, cwd=None):
 
 def expected_files(app_id, icon_sizes):
     files = {
-        "bin/kurssiralli",
+        "games/kurssiralli",
         f"share/applications/{app_id}.desktop",
         f"share/metainfo/{app_id}.metainfo.xml",
+        "share/man/man6/kurssiralli.6.gz",
         "share/doc/kurssiralli/copyright",
+        "share/doc/kurssiralli/changelog.gz",
     }
     files |= {f"share/icons/hicolor/{s}x{s}/apps/{app_id}.png" for s in icon_sizes}
     return files
@@ -40,10 +44,10 @@ def check_tree(prefix, app_id, icon_sizes):
     present = {str(p.relative_to(prefix)) for p in prefix.rglob("*") if not p.is_dir()}
     faults += [f"missing {name}" for name in sorted(expected_files(app_id, icon_sizes) - present)]
     faults += [f"out of place {name}" for name in sorted(present)
-               if not name.startswith(("bin/", "share/"))]
-    program = prefix / "bin/kurssiralli"
+               if not name.startswith(("games/", "share/"))]
+    program = prefix / "games/kurssiralli"
     if program.exists() and not os.access(program, os.X_OK):
-        faults.append("bin/kurssiralli is not executable")
+        faults.append("games/kurssiralli is not executable")
     for size in icon_sizes:
         icon = prefix / f"share/icons/hicolor/{size}x{size}/apps/{app_id}.png"
         if icon.exists() and f"{size} x {size}" not in run("file", str(icon)):
@@ -88,23 +92,41 @@ def check_control(deb, version):
     return faults
 
 
+def lintian_faults(deb):
+    """Every tag lintian finds, informational ones included."""
+    result = subprocess.run(["lintian", "--display-info", "--fail-on", "none", str(deb)],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        return [f"lintian failed: {result.stderr.strip()}"]
+    faults = []
+    for line in result.stdout.splitlines():
+        if re.match(r"[EWIX]: ", line):
+            faults.append(f"lintian: {line}")
+    return faults
+
+
+def build_deb(build_dir, out):
+    run("cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", str(out))
+    debs = list(out.glob("*.deb"))
+    if len(debs) != 1:
+        raise RuntimeError(f"expected one .deb, found {debs}")
+    return debs[0]
+
+
 def main():
     mode, build_dir, app_id, version, icon_sizes = sys.argv[1:6]
     icon_sizes = icon_sizes.split(";")
     with tempfile.TemporaryDirectory(prefix="kurssiralli-") as temp:
         temp = pathlib.Path(temp)
-        if mode == "install":
+        if mode == "install_layout":
             run("cmake", "--install", build_dir, "--prefix", str(temp / "prefix"))
             faults = check_tree(temp / "prefix", app_id, icon_sizes)
+        elif mode == "deb_lintian":
+            faults = lintian_faults(build_deb(build_dir, temp / "out"))
         else:
-            run("cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"),
-                "-B", str(temp / "out"))
-            debs = list((temp / "out").glob("*.deb"))
-            if len(debs) != 1:
-                print(f"expected one .deb, found {debs}")
-                return 1
-            run("dpkg-deb", "-x", str(debs[0]), str(temp / "root"))
-            faults = check_control(debs[0], version)
+            deb = build_deb(build_dir, temp / "out")
+            run("dpkg-deb", "-x", str(deb), str(temp / "root"))
+            faults = check_control(deb, version)
             faults += check_tree(temp / "root/usr", app_id, icon_sizes)
             outside = [p.name for p in (temp / "root").iterdir() if p.name != "usr"]
             faults += [f"outside /usr: {name}" for name in outside]
