@@ -49,13 +49,19 @@ bool isEndingFrame(const QString& window) {
     return false;
 }
 
-bool isGameWindow(const QWidget* widget) {
+// The visible game windows in the game's own order of windows. Qt lists its
+// top-level widgets in no fixed order, which would make a seed's game depend
+// on where the windows happen to lie in memory.
+std::vector<QWidget*> visibleGameWindows() {
+    std::vector<QWidget*> visible;
     for (screens::WindowId id : screens::AllWindows) {
         const std::string_view name = screens::windowName(id);
-        if (widget->objectName() == QLatin1String(name.data(), qsizetype(name.size())))
-            return true;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() &&
+                widget->objectName() == QLatin1String(name.data(), qsizetype(name.size())))
+                visible.push_back(widget);
     }
-    return false;
+    return visible;
 }
 
 // How often each gesture is chosen against a click on an ordinary button (10).
@@ -150,10 +156,7 @@ int MonkeyPlayer::pick(int count) {
 Action MonkeyPlayer::act() {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
         return actOnMenu(menu);
-    std::vector<QWidget*> visible;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && isGameWindow(widget))
-            visible.push_back(widget);
+    const std::vector<QWidget*> visible = visibleGameWindows();
     return actOnWindow(visible.at(static_cast<std::size_t>(pick(int(visible.size())))));
 }
 
