@@ -2,10 +2,6 @@
 #include "screens/Accessibility.h"
 
 #include "GameFixture.h"
-#include "StartPrices.h"
-#include "market/CompanyTable.h"
-#include "screens/BoardRows.h"
-#include "screens/Controls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -15,8 +11,6 @@
 #include <QSet>
 
 namespace {
-
-using screens::toQString;
 
 using screens::WindowId;
 
@@ -76,20 +70,46 @@ TEST_F(AccessibilityTest, EveryButtonAndTextOfEveryWindowHasItsOwnName) {
     }
 }
 
+// What a screen reader hears of one company row at the first show: the
+// control's name, then what it says.
+struct HeardRow {
+    const char* control;
+    const char* name;
+    const char* value;
+};
+
+// clang-format off
+constexpr HeardRow BoardRowsHeard[] = {
+    {"KKkurssi", "Karkki King Oy:n kurssi", "3,35"},  {"KKoma", "Karkki King Oy:n omistus", "0"},
+    {"Osta1", "Osta Karkki King Oy", nullptr},        {"Myy1", "Myy Karkki King Oy", nullptr},
+    {"ky", "Karkki King Oy:n kurssi nousi", nullptr},
+    {"Mkurssi", "Malio Oy:n kurssi", "12,05"},        {"Moma", "Malio Oy:n omistus", "0"},
+    {"Osta2", "Osta Malio Oy", nullptr},              {"Myy2", "Myy Malio Oy", nullptr},
+    {"my", "Malio Oy:n kurssi nousi", nullptr},
+    {"Skurssi", "Somero Oy:n kurssi", "25,25"},       {"Soma", "Somero Oy:n omistus", "0"},
+    {"osta3", "Osta Somero Oy", nullptr},             {"Myy3", "Myy Somero Oy", nullptr},
+    {"sy", "Somero Oy:n kurssi nousi", nullptr},
+    {"Gkurssi", "Gigasofta Oy:n kurssi", "52,40"},    {"Goma", "Gigasofta Oy:n omistus", "0"},
+    {"Osta4", "Osta Gigasofta Oy", nullptr},          {"myy4", "Myy Gigasofta Oy", nullptr},
+    {"gy", "Gigasofta Oy:n kurssi nousi", nullptr},
+    {"Rkurssi", "Rambonia Oy:n kurssi", "61,35"},     {"Roma", "Rambonia Oy:n omistus", "0"},
+    {"Osta5", "Osta Rambonia Oy", nullptr},           {"Myy5", "Myy Rambonia Oy", nullptr},
+    {"ry", "Rambonia Oy:n kurssi nousi", nullptr},
+    {"BKurssi", "Mc Burger Oy:n kurssi", "37,50"},    {"Boma", "Mc Burger Oy:n omistus", "0"},
+    {"osta6", "Osta Mc Burger Oy", nullptr},          {"myy6", "Myy Mc Burger Oy", nullptr},
+    {"by", "Mc Burger Oy:n kurssi nousi", nullptr},
+};
+// clang-format on
+
 TEST_F(AccessibilityTest, BoardControlsSayWhichCompanyTheyAreFor) {
     showActive(WindowId::Form2);
-    for (std::size_t row = 0; row < market::CompanyCount; ++row) {
-        const market::Company& company = market::CompanyTable[row];
-        const screens::BoardRow& controls = screens::BoardRows[row];
-        const QString name = toQString(company.name);
-        SCOPED_TRACE(company.name);
-        EXPECT_EQ(heard(WindowId::Form2, controls.price),
-                  std::pair(name + ":n kurssi", QString(testing_support::StartPrices[row])));
-        EXPECT_EQ(heard(WindowId::Form2, controls.holding),
-                  std::pair(name + ":n omistus", QString("0")));
-        EXPECT_EQ(heard(WindowId::Form2, controls.buy).first, "Osta " + name);
-        EXPECT_EQ(heard(WindowId::Form2, controls.sell).first, "Myy " + name);
-        EXPECT_EQ(heard(WindowId::Form2, controls.riseArrow).first, name + ":n kurssi nousi");
+    for (const HeardRow& row : BoardRowsHeard) {
+        SCOPED_TRACE(row.control);
+        const auto [name, value] = heard(WindowId::Form2, row.control);
+        EXPECT_EQ(name, QString::fromUtf8(row.name));
+        if (row.value != nullptr) {
+            EXPECT_EQ(value, QString::fromUtf8(row.value));
+        }
     }
     // Static labels keep their own text as their name.
     EXPECT_EQ(heard(WindowId::Form2, "Label7").first, "Yhtiö:");
