@@ -100,10 +100,10 @@ void GameWindow::keepOnScreen() {
     if (available.contains(frame))
         return;
     QPoint corner = frame.topLeft();
-    corner.setX(std::max(available.left(),
-                         std::min(frame.left(), available.right() + 1 - frame.width())));
-    corner.setY(std::max(available.top(),
-                         std::min(frame.top(), available.bottom() + 1 - frame.height())));
+    corner.setX(
+        std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())));
+    corner.setY(
+        std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
     setGeometry(geometry().translated(corner - frame.topLeft()));
 }
 

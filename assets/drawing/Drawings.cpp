@@ -1,8 +1,8 @@
 // Turns a picture's painting into an image of the right size and format.
 #include "Drawings.h"
 
-#include "assets/PictureFiles.h"
 #include "Paintings.h"
+#include "assets/PictureFiles.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The program icon: a purple square with a rising white zigzag and a dot near
 // each corner; small sizes are held to a fixed palette.
-#include "assets/PictureFiles.h"
 #include "Drawings.h"
+#include "assets/PictureFiles.h"
 
 #include <QLinearGradient>
 #include <QPainter>

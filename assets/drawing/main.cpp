@@ -1,6 +1,6 @@
 // Draws every picture of the game, and the program icon, into one folder.
-#include "assets/PictureFiles.h"
 #include "Drawings.h"
+#include "assets/PictureFiles.h"
 
 #include <QDir>
 #include <QGuiApplication>

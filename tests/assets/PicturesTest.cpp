@@ -1,7 +1,8 @@
 // The drawn pictures as the game gets them: sizes, colour depth, grounds,
 // and the icon's colours and transparent corners.
-#include "assets/PictureFiles.h"
 #include "assets/Pictures.h"
+
+#include "assets/PictureFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,8 +251,9 @@ TEST(Resources, HoldEveryDrawnFileAndNothingElse) {
     for (const int side : pictures::iconSizes)
         expected << QStringLiteral("icon-%1.png").arg(side);
     expected.sort();
-    EXPECT_EQ(QDir(QString::fromLatin1(pictures::resourceFolder)).entryList(QDir::Files, QDir::Name),
-              expected);
+    EXPECT_EQ(
+        QDir(QString::fromLatin1(pictures::resourceFolder)).entryList(QDir::Files, QDir::Name),
+        expected);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The company table and the board's initial state.
 #include "market/BoardState.h"
+
 #include "StartPrices.h"
 
 #include <gtest/gtest.h>

@@ -111,8 +111,8 @@ QString Ledger::bookMonth(const screens::Form2& board) {
             holdings_[r] = 0;
             if (text != company.priceAfterBankruptcy)
                 return QStringLiteral("%1 went from %2 to \"%3\", not its price after bankruptcy")
-                    .arg(toQString(priceField),
-                         QString::fromStdString(centsText(start)), QString::fromStdString(text));
+                    .arg(toQString(priceField), QString::fromStdString(centsText(start)),
+                         QString::fromStdString(text));
             continue;
         }
         const market::CompanyRow& row = board.state().rows[r];

@@ -236,18 +236,18 @@ TEST_P(WayOutTest, EndsTheProgramAtOnce) {
 }
 
 void PrintTo(WayOut way, std::ostream* out) {
-    const char* names[] = {"StartLopetus",  "BoardLopetus",     "MenuLopetus",
-                           "StartFrame",    "BoardFrame",       "LossOkByMouse",
-                           "LossOkByKeyboard", "LossFrame",     "WinOkByMouse",
-                           "WinOkByKeyboard",  "WinFrame"};
+    const char* names[] = {"StartLopetus", "BoardLopetus",    "MenuLopetus",      "StartFrame",
+                           "BoardFrame",   "LossOkByMouse",   "LossOkByKeyboard", "LossFrame",
+                           "WinOkByMouse", "WinOkByKeyboard", "WinFrame"};
     *out << names[static_cast<int>(way)];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWay, WayOutTest,
-    testing::Values(WayOut::StartLopetus, WayOut::BoardLopetus, WayOut::MenuLopetus,
-                    WayOut::StartFrame, WayOut::BoardFrame, WayOut::LossOkByMouse,
-                    WayOut::LossOkByKeyboard, WayOut::LossFrame, WayOut::WinOkByMouse,
-                    WayOut::WinOkByKeyboard, WayOut::WinFrame));
+INSTANTIATE_TEST_SUITE_P(EveryWay, WayOutTest,
+                         testing::Values(WayOut::StartLopetus, WayOut::BoardLopetus,
+                                         WayOut::MenuLopetus, WayOut::StartFrame,
+                                         WayOut::BoardFrame, WayOut::LossOkByMouse,
+                                         WayOut::LossOkByKeyboard, WayOut::LossFrame,
+                                         WayOut::WinOkByMouse, WayOut::WinOkByKeyboard,
+                                         WayOut::WinFrame));
 
 } // namespace

@@ -27,9 +27,9 @@ protected:
     ScriptedRandom random;
     bool ended = false;
     screens::Windows windows{lend(random), [this] {
-        EXPECT_FALSE(ended) << "the game ended twice";
-        ended = true;
-    }};
+                                 EXPECT_FALSE(ended) << "the game ended twice";
+                                 ended = true;
+                             }};
 
     // The control of this name in the loaded window; where there is none, the
     // test stops there with a failure that names the control.

@@ -17,8 +17,8 @@
 namespace {
 
 using pictures::Picture;
-using testing_support::twipsInPixels;
 using screens::WindowId;
+using testing_support::twipsInPixels;
 
 // Where a window's picture goes for a look by eye: the build folder.
 QString screenshotPath(const QString& name) {
@@ -72,13 +72,22 @@ constexpr Qt::Alignment TopCentre = Qt::AlignHCenter | Qt::AlignTop;
 TEST_F(OutcomeWindows, ControlsHaveTheirPlacesFontsAndAlignment) {
     const ControlLayout layout[] = {
         {WindowId::Konkka, "yritys", twipsInPixels(120, 120, 3495, 495), 12, true, true, TopLeft},
-        {WindowId::Konkka, "Label1", twipsInPixels(120, 600, 3255, 1095), 12, false, false, TopLeft},
+        {WindowId::Konkka, "Label1", twipsInPixels(120, 600, 3255, 1095), 12, false, false,
+         TopLeft},
         {WindowId::Konkka, "Command1", twipsInPixels(840, 1800, 1575, 495), 12, false, false, {}},
-        {WindowId::Form4, "Label1", twipsInPixels(360, 120, 2895, 1335), 14.25, false, false, TopLeft},
+        {WindowId::Form4, "Label1", twipsInPixels(360, 120, 2895, 1335), 14.25, false, false,
+         TopLeft},
         {WindowId::Form4, "Command1", twipsInPixels(720, 2040, 2415, 735), 14.25, false, false, {}},
-        {WindowId::voitto, "Label1", twipsInPixels(0, 0, 5055, 1815), 14.25, false, false, TopCentre},
+        {WindowId::voitto, "Label1", twipsInPixels(0, 0, 5055, 1815), 14.25, false, false,
+         TopCentre},
         {WindowId::voitto, "Image1", twipsInPixels(120, 2040, 750, 750), 0, false, false, TopLeft},
-        {WindowId::voitto, "Command1", twipsInPixels(1200, 2040, 2535, 735), 14.25, false, false, {}},
+        {WindowId::voitto,
+         "Command1",
+         twipsInPixels(1200, 2040, 2535, 735),
+         14.25,
+         false,
+         false,
+         {}},
         {WindowId::voitto, "Image2", twipsInPixels(4080, 2040, 750, 750), 0, false, false, TopLeft},
     };
     for (const ControlLayout& expected : layout) {
