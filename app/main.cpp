@@ -2,7 +2,7 @@
 #include "market/RandomSource.h"
 #include "screens/Accessibility.h"
 #include "screens/FontStandIns.h"
-#include "screens/Windows.h"
+#include "screens/WindowRegistry.h"
 
 #include <QApplication>
 #include <memory>
@@ -19,8 +19,8 @@ int main(int, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     screens::installFontStandIns();
 
-    screens::Windows windows([] { return std::make_unique<market::ClockRandomSource>(); },
-                             [] { QCoreApplication::exit(0); });
-    windows.show(screens::WindowId::Form1);
+    screens::WindowRegistry windows([] { return std::make_unique<market::ClockRandomSource>(); },
+                                    [] { QCoreApplication::exit(0); });
+    windows.show(screens::WindowId::Start);
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 // Benchmarks of the board through real clicks on the offscreen platform: a
 // month step and a trade, each with the refresh and repaint of every control.
 #include "market/RandomSource.h"
-#include "screens/Windows.h"
+#include "screens/WindowRegistry.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -17,7 +17,7 @@ using screens::WindowId;
 class Board {
 public:
     Board() : windows_([] { return std::make_unique<market::ClockRandomSource>(); }, [] {}) {
-        board_ = windows_.show(WindowId::Form2);
+        board_ = windows_.show(WindowId::Board);
         QCoreApplication::processEvents();
     }
 
@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    screens::Windows windows_;
+    screens::WindowRegistry windows_;
     QWidget* board_ = nullptr;
 };
 

@@ -1,25 +1,25 @@
 // The notice, loss and win requests of the month step.
 #include "GameRequests.h"
 
+#include "BankruptcyNotice.h"
 #include "Controls.h"
-#include "Konkka.h"
-#include "Windows.h"
+#include "WindowRegistry.h"
 
 namespace screens {
 
 void GameRequests::bankruptcyNotice(std::string_view companyName) {
-    if (auto* notice = windows_.showAs<Konkka>(WindowId::Konkka))
+    if (auto* notice = windows_.showAs<BankruptcyNotice>(WindowId::Bankruptcy))
         notice->setCompanyName(toQString(companyName));
 }
 
 void GameRequests::loss() {
-    windows_.hide(WindowId::Form2);
-    windows_.show(WindowId::Form4);
+    windows_.hide(WindowId::Board);
+    windows_.show(WindowId::Loss);
 }
 
 void GameRequests::win() {
-    windows_.hide(WindowId::Form2);
-    windows_.show(WindowId::voitto);
+    windows_.hide(WindowId::Board);
+    windows_.show(WindowId::Win);
 }
 
 } // namespace screens

@@ -5,11 +5,11 @@
 
 namespace screens {
 
-class Windows;
+class WindowRegistry;
 
 class GameRequests final : public market::ScreenRequests {
 public:
-    explicit GameRequests(Windows& windows) : windows_(windows) {}
+    explicit GameRequests(WindowRegistry& windows) : windows_(windows) {}
 
     // Shows the notice (creating it on its first show) and writes the
     // company's name into it before it is drawn.
@@ -20,7 +20,7 @@ public:
     void win() override;
 
 private:
-    Windows& windows_;
+    WindowRegistry& windows_;
 };
 
 } // namespace screens

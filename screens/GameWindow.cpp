@@ -2,7 +2,7 @@
 #include "GameWindow.h"
 
 #include "Controls.h"
-#include "Windows.h"
+#include "WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -14,7 +14,7 @@
 
 namespace screens {
 
-GameWindow::GameWindow(Windows& windows, WindowId id, QSize clientSize, QPoint firstPlace,
+GameWindow::GameWindow(WindowRegistry& windows, WindowId id, QSize clientSize, QPoint firstPlace,
                        FrameClose frameClose)
     : QWidget(nullptr), windows_(windows), id_(id), clientSize_(clientSize),
       firstPlace_(firstPlace), frameClose_(frameClose) {

@@ -20,7 +20,7 @@ class QMenuBar;
 
 namespace screens {
 
-class Windows;
+class WindowRegistry;
 
 // What closing the window from its frame does.
 enum class FrameClose { EndProgram, HideWindow };
@@ -30,7 +30,7 @@ class GameWindow : public QWidget {
 public:
     // clientSize and firstPlace are in pixels; the place is where the client
     // area's top-left corner first stands on the screen.
-    GameWindow(Windows& windows, WindowId id, QSize clientSize, QPoint firstPlace,
+    GameWindow(WindowRegistry& windows, WindowId id, QSize clientSize, QPoint firstPlace,
                FrameClose frameClose);
 
     // What a screen reader says of this window's control, from its row; null
@@ -38,7 +38,7 @@ public:
     const Accessibility::Text* readerText(const QWidget& control) const;
 
 protected:
-    Windows& windows() const { return windows_; }
+    WindowRegistry& windows() const { return windows_; }
     WindowId id() const { return id_; }
 
     // Puts the menu bar above the client area and grows the window by its
@@ -77,7 +77,7 @@ private:
     // and close box, on it.
     void keepOnScreen();
 
-    Windows& windows_;
+    WindowRegistry& windows_;
     WindowId id_;
     QSize clientSize_;
     QPoint firstPlace_;

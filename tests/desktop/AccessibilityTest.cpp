@@ -102,67 +102,67 @@ constexpr HeardRow BoardRowsHeard[] = {
 // clang-format on
 
 TEST_F(AccessibilityTest, BoardControlsSayWhichCompanyTheyAreFor) {
-    showActive(WindowId::Form2);
+    showActive(WindowId::Board);
     for (const HeardRow& row : BoardRowsHeard) {
         SCOPED_TRACE(row.control);
-        const auto [name, value] = heard(WindowId::Form2, row.control);
+        const auto [name, value] = heard(WindowId::Board, row.control);
         EXPECT_EQ(name, QString::fromUtf8(row.name));
         if (row.value != nullptr) {
             EXPECT_EQ(value, QString::fromUtf8(row.value));
         }
     }
     // Static labels keep their own text as their name.
-    EXPECT_EQ(heard(WindowId::Form2, "Label7").first, "Yhtiö:");
+    EXPECT_EQ(heard(WindowId::Board, "Label7").first, "Yhtiö:");
 }
 
 TEST_F(AccessibilityTest, FieldsReadTheirCurrentTextAfterEveryChange) {
-    showActive(WindowId::Form2);
-    QAccessibleInterface* money = reader(control(WindowId::Form2, "Raha"));
+    showActive(WindowId::Board);
+    QAccessibleInterface* money = reader(control(WindowId::Board, "Raha"));
     ASSERT_NE(money->textInterface(), nullptr);
     EXPECT_EQ(money->text(QAccessible::Name), "Rahat");
     EXPECT_TRUE(money->state().readOnly);
 
-    click(control(WindowId::Form2, "Osta4"));
+    click(control(WindowId::Board, "Osta4"));
     EXPECT_EQ(money->text(QAccessible::Value), "947,6");
     QAccessibleTextInterface* text = money->textInterface();
     EXPECT_EQ(text->text(0, text->characterCount()), "947,6");
     EXPECT_EQ(text->characterCount(), 5);
     // Each character has a place on the screen inside the field, left to right.
-    const QRect field(control(WindowId::Form2, "Raha")->mapToGlobal(QPoint(0, 0)),
-                      control(WindowId::Form2, "Raha")->size());
+    const QRect field(control(WindowId::Board, "Raha")->mapToGlobal(QPoint(0, 0)),
+                      control(WindowId::Board, "Raha")->size());
     EXPECT_TRUE(field.contains(text->characterRect(0)));
     EXPECT_LT(text->characterRect(0).left(), text->characterRect(4).left());
     EXPECT_EQ(text->offsetAtPoint(text->characterRect(3).center()), 3);
-    EXPECT_EQ(heard(WindowId::Form2, "Goma").second, "1");
+    EXPECT_EQ(heard(WindowId::Board, "Goma").second, "1");
 }
 
 TEST_F(AccessibilityTest, KeyboardAlonePlaysTheGame) {
     random.addMonth({35, 0, 100, 1999, 1, 50}, {true, false, false, true, false, true});
-    showActive(WindowId::Form1);
+    showActive(WindowId::Start);
     ASSERT_EQ(focused()->objectName(), "Command1");
     QTest::keyClick(focused(), Qt::Key_Space); // "Pelaamaan"
-    QWidget* board = windows.find(WindowId::Form2);
+    QWidget* board = windows.find(WindowId::Board);
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
 
     ASSERT_EQ(focused()->objectName(), "Osta1");
     QTest::keyClick(focused(), Qt::Key_Space);
-    EXPECT_EQ(control<QLabel>(WindowId::Form2, "Raha")->text(), "996,65");
+    EXPECT_EQ(control<QLabel>(WindowId::Board, "Raha")->text(), "996,65");
     QTest::keyClick(focused(), Qt::Key_Return); // Enter presses the focused button too
-    EXPECT_EQ(control<QLabel>(WindowId::Form2, "Raha")->text(), "993,3");
+    EXPECT_EQ(control<QLabel>(WindowId::Board, "Raha")->text(), "993,3");
     QTest::keyClick(focused(), Qt::Key_Enter, Qt::KeypadModifier); // the keypad's Enter
-    EXPECT_EQ(control<QLabel>(WindowId::Form2, "Raha")->text(), "989,95");
+    EXPECT_EQ(control<QLabel>(WindowId::Board, "Raha")->text(), "989,95");
     QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_EQ(focused()->objectName(), "Myy1");
     QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_EQ(focused()->objectName(), "Kuukausi");
     QTest::keyClick(focused(), Qt::Key_Space);
-    EXPECT_EQ(control<QLabel>(WindowId::Form2, "KKkurssi")->text(), "3,7");
+    EXPECT_EQ(control<QLabel>(WindowId::Board, "KKkurssi")->text(), "3,7");
 
     QTest::keyClick(board, Qt::Key_P, Qt::AltModifier);
-    auto* menu = control<QMenu>(WindowId::Form2, "mnuPeli");
+    auto* menu = control<QMenu>(WindowId::Board, "mnuPeli");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     QTest::keyClick(menu, Qt::Key_H);
-    QWidget* help = windows.find(WindowId::helppi);
+    QWidget* help = windows.find(WindowId::Help);
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(help));
     EXPECT_EQ(focused()->objectName(), "Text1");

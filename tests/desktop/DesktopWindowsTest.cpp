@@ -31,13 +31,13 @@ TEST_F(DesktopWindowsTest, EveryFrameOffersMinimizeAndCloseButNoMaximize) {
 
 TEST_F(DesktopWindowsTest, KeypadEnterPressesTheFocusedButtonAsReturnDoes) {
     random.addMonth({35, 0, 100, 1999, 1, 50}, {true, false, false, true, false, true});
-    showActive(WindowId::Form1);
+    showActive(WindowId::Start);
     ASSERT_EQ(QApplication::focusWidget()->objectName(), "Command1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-    ASSERT_EQ(windows.find(WindowId::Form1), nullptr) << "Pelaamaan was not pressed";
-    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(WindowId::Form2)));
+    ASSERT_EQ(windows.find(WindowId::Start), nullptr) << "Pelaamaan was not pressed";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(WindowId::Board)));
 
-    auto* money = control<QLabel>(WindowId::Form2, "Raha");
+    auto* money = control<QLabel>(WindowId::Board, "Raha");
     ASSERT_EQ(QApplication::focusWidget()->objectName(), "Osta1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(money->text(), "996,65");
@@ -48,8 +48,8 @@ TEST_F(DesktopWindowsTest, KeypadEnterPressesTheFocusedButtonAsReturnDoes) {
 }
 
 TEST_F(DesktopWindowsTest, MoneyFieldIsDrawnWholeBesideTheEuroSign) {
-    QWidget* board = showActive(WindowId::Form2);
-    auto* money = control<QLabel>(WindowId::Form2, "Raha");
+    QWidget* board = showActive(WindowId::Board);
+    auto* money = control<QLabel>(WindowId::Board, "Raha");
     const QImage shot = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect field(money->mapTo(board, QPoint(0, 0)), money->size());
     const QRgb border = money->palette().color(QPalette::WindowText).rgb();

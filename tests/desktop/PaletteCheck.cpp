@@ -12,7 +12,7 @@
 #include "ScriptedRandom.h"
 #include "market/CompanyTable.h"
 #include "screens/FontStandIns.h"
-#include "screens/Windows.h"
+#include "screens/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -200,14 +200,14 @@ int playAndCheck(const QString& paletteName, const QString& folder) {
     random.addMonth({199, 0, 0, 0, 0, 0}, fall);
     random.addMonth({37, 0, 0, 0, 0, 0}, fall);
     random.addMonth(still, rise);
-    screens::Windows windows(testing_support::lend(random), [] {});
+    screens::WindowRegistry windows(testing_support::lend(random), [] {});
     Checker checker(paletteName, folder);
 
-    QWidget* start = windows.show(WindowId::Form1);
+    QWidget* start = windows.show(WindowId::Start);
     checker.check(start);
     click(start, "Command1");
 
-    QWidget* board = windows.find(WindowId::Form2);
+    QWidget* board = windows.find(WindowId::Board);
     for (const char* name : {"Osta1", "Osta1", "Osta1", "Osta2", "Kuukausi", "Kuukausi"})
         click(board, name);
     click(board, "Kuukausi");
@@ -215,7 +215,7 @@ int playAndCheck(const QString& paletteName, const QString& folder) {
     auto* menu = board->findChild<QMenu*>(QStringLiteral("mnuPeli"));
     menu->adjustSize();
     checker.check(menu);
-    for (WindowId id : {WindowId::Konkka, WindowId::helppi, WindowId::Form4, WindowId::voitto})
+    for (WindowId id : {WindowId::Bankruptcy, WindowId::Help, WindowId::Loss, WindowId::Win})
         checker.check(windows.show(id));
     return checker.faults();
 }

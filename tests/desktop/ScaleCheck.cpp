@@ -11,7 +11,7 @@
 //                               and each window, shrunk back, looks like its
 //                               record
 #include "market/RandomSource.h"
-#include "screens/Windows.h"
+#include "screens/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,7 +118,8 @@ int main(int argc, char* argv[]) {
     folder.mkpath(QStringLiteral("."));
     QFile layoutFile(folder.filePath(QStringLiteral("layout.txt")));
 
-    screens::Windows windows([] { return std::make_unique<market::ClockRandomSource>(); }, [] {});
+    screens::WindowRegistry windows([] { return std::make_unique<market::ClockRandomSource>(); },
+                                    [] {});
     QStringList recorded;
     if (!record && layoutFile.open(QIODevice::ReadOnly | QIODevice::Text))
         recorded = QTextStream(&layoutFile).readAll().split(QLatin1Char('\n'));

@@ -9,7 +9,7 @@
 #include "market/RandomSource.h"
 #include "screens/Controls.h"
 #include "screens/FontStandIns.h"
-#include "screens/Windows.h"
+#include "screens/WindowRegistry.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -41,8 +41,8 @@ int main(int, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     screens::installFontStandIns();
     const QString name = QString::fromLocal8Bit(argv[1] ? argv[1] : "");
-    screens::Windows windows([] { return std::make_unique<market::ClockRandomSource>(); },
-                             [] { QCoreApplication::exit(0); });
+    screens::WindowRegistry windows([] { return std::make_unique<market::ClockRandomSource>(); },
+                                    [] { QCoreApplication::exit(0); });
     for (screens::WindowId id : screens::AllWindows) {
         if (name == screens::toQString(screens::windowName(id))) {
             HideReporter reporter;

@@ -14,7 +14,7 @@ using screens::WindowId;
 
 class WaylandGameTest : public testing_support::GameFixture {
 protected:
-    QString text(const char* name) { return control<QLabel>(WindowId::Form2, name)->text(); }
+    QString text(const char* name) { return control<QLabel>(WindowId::Board, name)->text(); }
 
     // Waits until the compositor has given the window the keyboard, which
     // makes it the active window. (Qt's own wait for that only waits for the
@@ -30,32 +30,32 @@ TEST_F(WaylandGameTest, ShortGameWithTheHelpWindowBroughtBackFromBehindTheBoard)
         << qPrintable(QGuiApplication::platformName());
     random.addMonth({3, 3, 3, 3, 3, 3}, {true, true, true, true, true, true});
 
-    ASSERT_TRUE(becomesActive(windows.show(WindowId::Form1)));
-    click(control(WindowId::Form1, "Command3"));
-    QWidget* help = windows.find(WindowId::helppi);
+    ASSERT_TRUE(becomesActive(windows.show(WindowId::Start)));
+    click(control(WindowId::Start, "Command3"));
+    QWidget* help = windows.find(WindowId::Help);
     ASSERT_TRUE(becomesActive(help)) << "a new help window opens active";
-    auto* helpText = control<QPlainTextEdit>(WindowId::helppi, "Text1");
+    auto* helpText = control<QPlainTextEdit>(WindowId::Help, "Text1");
     QTest::keyClick(helpText, Qt::Key_End, Qt::ControlModifier);
     const int scrolled = helpText->verticalScrollBar()->value();
 
-    click(control(WindowId::Form1, "Command1"));
-    QWidget* board = windows.find(WindowId::Form2);
+    click(control(WindowId::Start, "Command1"));
+    QWidget* board = windows.find(WindowId::Board);
     ASSERT_TRUE(becomesActive(board)) << "the board opens active";
     EXPECT_TRUE(help->isVisible());
 
-    click(control(WindowId::Form2, "Osta1"));
+    click(control(WindowId::Board, "Osta1"));
     EXPECT_EQ(text("Raha"), "996,65");
     EXPECT_EQ(text("KKoma"), "1");
-    click(control(WindowId::Form2, "Kuukausi"));
+    click(control(WindowId::Board, "Kuukausi"));
     EXPECT_NE(text("KKkurssi"), "3,35");
-    EXPECT_TRUE(control(WindowId::Form2, "ky")->isVisible());
+    EXPECT_TRUE(control(WindowId::Board, "ky")->isVisible());
 
     QTest::keyClick(board, Qt::Key_F1);
     EXPECT_TRUE(becomesActive(help)) << "F1 brings the help window back active";
-    EXPECT_EQ(windows.find(WindowId::helppi), help);
+    EXPECT_EQ(windows.find(WindowId::Help), help);
     EXPECT_EQ(helpText->verticalScrollBar()->value(), scrolled);
 
-    click(control(WindowId::helppi, "alkuun"));
+    click(control(WindowId::Help, "alkuun"));
     ASSERT_TRUE(becomesActive(board)) << "the board is active again";
     QTest::keyClick(board, Qt::Key_F12);
     EXPECT_TRUE(ended);

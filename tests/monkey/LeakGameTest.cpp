@@ -2,7 +2,7 @@
 // won; LeakSanitizer checks at the end of the process that nothing was lost.
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
-#include "screens/Windows.h"
+#include "screens/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,7 +34,8 @@ protected:
     }
 
     // A real mouse click on a window's button.
-    static void click(screens::Windows& windows, WindowId id, const char* button, int times = 1) {
+    static void click(screens::WindowRegistry& windows, WindowId id, const char* button,
+                      int times = 1) {
         QWidget* window = windows.find(id);
         ASSERT_NE(window, nullptr);
         auto* target = window->findChild<QAbstractButton*>(QLatin1String(button));
@@ -46,7 +47,7 @@ protected:
         }
     }
 
-    static bool visible(const screens::Windows& windows, WindowId id) {
+    static bool visible(const screens::WindowRegistry& windows, WindowId id) {
         const QWidget* window = windows.find(id);
         return window && window->isVisible();
     }
@@ -63,21 +64,21 @@ TEST_F(LeakGame, LostAfterABankruptcy) {
     random.addMonth({199, 0, 0, 0, 0, 0}, AllFall);
     random.addMonth({199, 0, 0, 0, 0, 0}, AllFall);
     random.addMonth({0, 0, 0, 0, 0, 0}, AllFall);
-    screens::Windows windows(testing_support::lend(random), [this] { ended = true; });
-    windows.show(WindowId::Form1);
+    screens::WindowRegistry windows(testing_support::lend(random), [this] { ended = true; });
+    windows.show(WindowId::Start);
 
-    click(windows, WindowId::Form1, "Command3"); // Info
-    click(windows, WindowId::helppi, "alkuun");
-    click(windows, WindowId::Form1, "Command1"); // Pelaamaan
-    click(windows, WindowId::Form2, "Osta1", 3);
-    click(windows, WindowId::Form2, "Myy1");
-    click(windows, WindowId::Form2, "Kuukausi", 2);
-    click(windows, WindowId::Form2, "Osta4", 20); // money far below zero
-    click(windows, WindowId::Form2, "Kuukausi");
-    ASSERT_TRUE(visible(windows, WindowId::Konkka));
-    ASSERT_TRUE(visible(windows, WindowId::Form4));
-    click(windows, WindowId::Konkka, "Command1");
-    click(windows, WindowId::Form4, "Command1");
+    click(windows, WindowId::Start, "Command3"); // Info
+    click(windows, WindowId::Help, "alkuun");
+    click(windows, WindowId::Start, "Command1"); // Pelaamaan
+    click(windows, WindowId::Board, "Osta1", 3);
+    click(windows, WindowId::Board, "Myy1");
+    click(windows, WindowId::Board, "Kuukausi", 2);
+    click(windows, WindowId::Board, "Osta4", 20); // money far below zero
+    click(windows, WindowId::Board, "Kuukausi");
+    ASSERT_TRUE(visible(windows, WindowId::Bankruptcy));
+    ASSERT_TRUE(visible(windows, WindowId::Loss));
+    click(windows, WindowId::Bankruptcy, "Command1");
+    click(windows, WindowId::Loss, "Command1");
     EXPECT_TRUE(ended);
 }
 
@@ -87,16 +88,16 @@ TEST_F(LeakGame, Won) {
     gigasoftaRises[3] = true;
     for (int month = 0; month < 25; ++month)
         random.addMonth({0, 0, 0, 1999, 0, 0}, gigasoftaRises);
-    screens::Windows windows(testing_support::lend(random), [this] { ended = true; });
-    windows.show(WindowId::Form1);
+    screens::WindowRegistry windows(testing_support::lend(random), [this] { ended = true; });
+    windows.show(WindowId::Start);
 
-    click(windows, WindowId::Form1, "Command1");
-    click(windows, WindowId::Form2, "Osta4", 19);
-    click(windows, WindowId::Form2, "Kuukausi", 24);
-    click(windows, WindowId::Form2, "myy4", 19);
-    click(windows, WindowId::Form2, "Kuukausi");
-    ASSERT_TRUE(visible(windows, WindowId::voitto));
-    click(windows, WindowId::voitto, "Command1");
+    click(windows, WindowId::Start, "Command1");
+    click(windows, WindowId::Board, "Osta4", 19);
+    click(windows, WindowId::Board, "Kuukausi", 24);
+    click(windows, WindowId::Board, "myy4", 19);
+    click(windows, WindowId::Board, "Kuukausi");
+    ASSERT_TRUE(visible(windows, WindowId::Win));
+    click(windows, WindowId::Win, "Command1");
     EXPECT_TRUE(ended);
 }
 

@@ -4,8 +4,8 @@
 #include "CentsText.h"
 #include "market/CompanyTable.h"
 #include "screens/BoardRows.h"
+#include "screens/BoardWindow.h"
 #include "screens/Controls.h"
-#include "screens/Form2.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +22,7 @@ using screens::toQString;
 using testing_support::centsText;
 using testing_support::readCents;
 
-std::string textOf(const screens::Form2& board, std::string_view field) {
+std::string textOf(const screens::BoardWindow& board, std::string_view field) {
     const auto* label = board.findChild<QLabel*>(toQString(field));
     return label ? label->text().toStdString() : std::string("(no field)");
 }
@@ -39,7 +39,7 @@ Ledger::Ledger() : money_(*readCents(market::InitialMoney)) {
         prices_[r] = *readCents(market::CompanyTable[r].initialPrice);
 }
 
-void Ledger::watch(screens::Form2& board) {
+void Ledger::watch(screens::BoardWindow& board) {
     watched_ = &board;
     const auto onClick = [&board, this](std::string_view button, Click click) {
         if (auto* pushButton = board.findChild<QPushButton*>(toQString(button)))
@@ -53,7 +53,7 @@ void Ledger::watch(screens::Form2& board) {
     onClick("Kuukausi", {Rule::Month, 0});
 }
 
-QString Ledger::check(screens::Form2& board) {
+QString Ledger::check(screens::BoardWindow& board) {
     if (watched_ != &board)
         watch(board);
     for (const Click& click : clicks_)
@@ -76,7 +76,7 @@ QString Ledger::check(screens::Form2& board) {
     return {};
 }
 
-QString Ledger::book(const Click& click, const screens::Form2& board) {
+QString Ledger::book(const Click& click, const screens::BoardWindow& board) {
     switch (click.rule) {
     case Rule::Buy:
         money_ -= prices_[click.row];
@@ -94,7 +94,7 @@ QString Ledger::book(const Click& click, const screens::Form2& board) {
     return {};
 }
 
-QString Ledger::bookMonth(const screens::Form2& board) {
+QString Ledger::bookMonth(const screens::BoardWindow& board) {
     for (std::size_t r = 0; r < market::CompanyCount; ++r) {
         const market::Company& company = market::CompanyTable[r];
         const std::string_view priceField = screens::BoardRows[r].price;

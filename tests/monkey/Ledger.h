@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace screens {
-class Form2;
+class BoardWindow;
 }
 
 namespace monkey {
@@ -25,7 +25,7 @@ public:
     // made since the last call, then checks that every amount text on the
     // board has at most two decimals and equals its entry; returns what
     // disagrees, or an empty string. Starts watching a board not seen yet.
-    QString check(screens::Form2& board);
+    QString check(screens::BoardWindow& board);
 
     // Buys and sales booked so far.
     long trades() const { return trades_; }
@@ -37,11 +37,11 @@ private:
         std::size_t row;
     };
 
-    void watch(screens::Form2& board);
-    QString book(const Click& click, const screens::Form2& board);
-    QString bookMonth(const screens::Form2& board);
+    void watch(screens::BoardWindow& board);
+    QString book(const Click& click, const screens::BoardWindow& board);
+    QString bookMonth(const screens::BoardWindow& board);
 
-    const screens::Form2* watched_ = nullptr;
+    const screens::BoardWindow* watched_ = nullptr;
     std::vector<Click> clicks_;
     long long money_ = 0;
     std::array<long long, market::CompanyCount> holdings_{};

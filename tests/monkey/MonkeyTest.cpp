@@ -5,8 +5,8 @@
 #include "MonkeyPlayer.h"
 #include "SeededRandom.h"
 #include "WorldCheck.h"
-#include "screens/Form2.h"
-#include "screens/Windows.h"
+#include "screens/BoardWindow.h"
+#include "screens/WindowRegistry.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -59,14 +59,14 @@ bool playGame(std::uint64_t seed, long events, Tally& tally) {
     monkey::MonkeyPlayer player(seed, bull);
     monkey::Ledger ledger; // outlives the windows, whose clicks it books
     int endCalls = 0;
-    screens::Windows windows(testing_support::lend(market), [&endCalls] { ++endCalls; });
-    windows.show(WindowId::Form1);
+    screens::WindowRegistry windows(testing_support::lend(market), [&endCalls] { ++endCalls; });
+    windows.show(WindowId::Start);
     flushEvents();
 
     bool afterFirstMonth = false;
     for (long event = 1; event <= events; ++event) {
         std::optional<market::BoardState> before;
-        if (const auto* board = windows.findAs<screens::Form2>(WindowId::Form2))
+        if (const auto* board = windows.findAs<screens::BoardWindow>(WindowId::Board))
             before = board->state();
 
         const monkey::Action action = player.act();
@@ -92,14 +92,14 @@ bool playGame(std::uint64_t seed, long events, Tally& tally) {
             ADD_FAILURE() << where() << broken.toStdString();
             return false;
         }
-        if (auto* board = windows.findAs<screens::Form2>(WindowId::Form2)) {
+        if (auto* board = windows.findAs<screens::BoardWindow>(WindowId::Board)) {
             if (const QString wrong = ledger.check(*board); !wrong.isEmpty()) {
                 ADD_FAILURE() << where() << wrong.toStdString();
                 return false;
             }
         }
         if (action.gesture == monkey::Gesture::Click && !action.targetEnabled && before) {
-            const auto* board = windows.findAs<screens::Form2>(WindowId::Form2);
+            const auto* board = windows.findAs<screens::BoardWindow>(WindowId::Board);
             if (!board || board->state() != *before) {
                 ADD_FAILURE() << where() << "a click on a disabled button changed the board";
                 return false;
@@ -111,9 +111,9 @@ bool playGame(std::uint64_t seed, long events, Tally& tally) {
         }
     }
     tally.trades += ledger.trades();
-    tally.notices += windows.find(WindowId::Konkka) != nullptr;
-    tally.losses += windows.find(WindowId::Form4) != nullptr;
-    tally.wins += windows.find(WindowId::voitto) != nullptr;
+    tally.notices += windows.find(WindowId::Bankruptcy) != nullptr;
+    tally.losses += windows.find(WindowId::Loss) != nullptr;
+    tally.wins += windows.find(WindowId::Win) != nullptr;
     ++tally.games;
     return true;
 }

@@ -4,9 +4,9 @@
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
 #include "screens/BoardRows.h"
+#include "screens/BoardWindow.h"
 #include "screens/Controls.h"
-#include "screens/Form2.h"
-#include "screens/Windows.h"
+#include "screens/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,7 +36,7 @@ QString fieldProblem(const QWidget& board, std::string_view field, const std::st
     return {};
 }
 
-QString boardProblem(const screens::Form2& board, bool afterFirstMonth) {
+QString boardProblem(const screens::BoardWindow& board, bool afterFirstMonth) {
     const market::BoardState& state = board.state();
     if (QString problem = fieldProblem(board, "Raha", state.money); !problem.isEmpty())
         return problem;
@@ -81,7 +81,7 @@ QString boardProblem(const screens::Form2& board, bool afterFirstMonth) {
 
 } // namespace
 
-QString brokenRule(const screens::Windows& windows, bool afterFirstMonth) {
+QString brokenRule(const screens::WindowRegistry& windows, bool afterFirstMonth) {
     // Each window exists at most once, and it is the one the registry knows.
     for (screens::WindowId id : screens::AllWindows) {
         int copies = 0;
@@ -104,17 +104,17 @@ QString brokenRule(const screens::Windows& windows, bool afterFirstMonth) {
     if (windows.hasEnded() && visible > 0)
         return QStringLiteral("ended with a window still visible");
 
-    const QWidget* loss = windows.find(screens::WindowId::Form4);
-    const QWidget* win = windows.find(screens::WindowId::voitto);
+    const QWidget* loss = windows.find(screens::WindowId::Loss);
+    const QWidget* win = windows.find(screens::WindowId::Win);
     if (loss && win)
         return QStringLiteral("both the loss and the win window are loaded");
-    const QWidget* board = windows.find(screens::WindowId::Form2);
+    const QWidget* board = windows.find(screens::WindowId::Board);
     if ((loss || win) && board && board->isVisible())
         return QStringLiteral("the board is visible after the game's outcome");
-    if (windows.find(screens::WindowId::Form1) && board)
+    if (windows.find(screens::WindowId::Start) && board)
         return QStringLiteral("the start screen is loaded beside the board");
 
-    if (const auto* notice = windows.find(screens::WindowId::Konkka);
+    if (const auto* notice = windows.find(screens::WindowId::Bankruptcy);
         notice && notice->isVisible()) {
         const auto* company = notice->findChild<QLabel*>(QStringLiteral("yritys"));
         bool known = false;
@@ -124,7 +124,7 @@ QString brokenRule(const screens::Windows& windows, bool afterFirstMonth) {
             return QStringLiteral("the notice names no company");
     }
 
-    if (const auto* form2 = windows.findAs<screens::Form2>(screens::WindowId::Form2))
+    if (const auto* form2 = windows.findAs<screens::BoardWindow>(screens::WindowId::Board))
         return boardProblem(*form2, afterFirstMonth);
     return {};
 }

@@ -4,13 +4,13 @@
 #include <QString>
 
 namespace screens {
-class Windows;
+class WindowRegistry;
 }
 
 namespace monkey {
 
 // Checks the windows and the board against the game's invariants; returns
 // what is broken, or an empty string. afterFirstMonth: a month step has run.
-QString brokenRule(const screens::Windows& windows, bool afterFirstMonth);
+QString brokenRule(const screens::WindowRegistry& windows, bool afterFirstMonth);
 
 } // namespace monkey

@@ -35,12 +35,12 @@ void PrintTo(const Play& play, std::ostream* out) {
 
 class BoardAmounts : public testing_support::GameFixture, public testing::WithParamInterface<Play> {
 protected:
-    void SetUp() override { showActive(WindowId::Form2); }
+    void SetUp() override { showActive(WindowId::Board); }
 
     std::string textOf(const char* name) {
-        return control<QLabel>(WindowId::Form2, name)->text().toStdString();
+        return control<QLabel>(WindowId::Board, name)->text().toStdString();
     }
-    void press(const char* button) { click(control<QPushButton>(WindowId::Form2, button)); }
+    void press(const char* button) { click(control<QPushButton>(WindowId::Board, button)); }
 };
 
 TEST_P(BoardAmounts, LastClickWritesTheExactAmount) {

@@ -3,7 +3,7 @@
 #include "StartPrices.h"
 #include "market/CompanyTable.h"
 #include "screens/BoardRows.h"
-#include "screens/Form2.h"
+#include "screens/BoardWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,15 +16,15 @@ using screens::WindowId;
 
 class BoardTest : public testing_support::GameFixture {
 protected:
-    void SetUp() override { showActive(WindowId::Form2); }
+    void SetUp() override { showActive(WindowId::Board); }
 
-    QString textOf(const char* name) { return control<QLabel>(WindowId::Form2, name)->text(); }
+    QString textOf(const char* name) { return control<QLabel>(WindowId::Board, name)->text(); }
     QString textOf(std::string_view name) { return textOf(std::string(name).c_str()); }
     QPushButton* button(std::string_view name) {
-        return control<QPushButton>(WindowId::Form2, std::string(name).c_str());
+        return control<QPushButton>(WindowId::Board, std::string(name).c_str());
     }
     QWidget* arrow(std::string_view name) {
-        return control(WindowId::Form2, std::string(name).c_str());
+        return control(WindowId::Board, std::string(name).c_str());
     }
 };
 

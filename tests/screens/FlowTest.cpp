@@ -35,26 +35,26 @@ protected:
 
     // The board after "Pelaamaan" on the start screen.
     QWidget* play() {
-        showActive(WindowId::Form1);
-        click(control(WindowId::Form1, "Command1"));
-        QWidget* board = windows.find(WindowId::Form2);
+        showActive(WindowId::Start);
+        click(control(WindowId::Start, "Command1"));
+        QWidget* board = windows.find(WindowId::Board);
         EXPECT_TRUE(QTest::qWaitForWindowActive(board));
         return board;
     }
 };
 
 TEST_F(FlowTest, StartShowsTheStartScreenAloneFocusedOnPelaamaan) {
-    showActive(WindowId::Form1);
+    showActive(WindowId::Start);
     EXPECT_EQ(visibleWindows(), QStringList{"Form1"});
     EXPECT_EQ(tabOrder(3), QStringList({"Command1", "Command2", "Command3", "Command1"}));
 }
 
 TEST_F(FlowTest, PelaamaanUnloadsTheStartScreenForTheBoard) {
-    QPointer<QWidget> start = showActive(WindowId::Form1);
+    QPointer<QWidget> start = showActive(WindowId::Start);
     QWidget* board = play();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(start.isNull());
-    EXPECT_EQ(windows.find(WindowId::Form1), nullptr);
+    EXPECT_EQ(windows.find(WindowId::Start), nullptr);
     EXPECT_EQ(visibleWindows(), QStringList{"Form2"});
     EXPECT_EQ(QApplication::activeWindow(), board);
     EXPECT_FALSE(ended);
@@ -65,23 +65,23 @@ TEST_F(FlowTest, BoardTabOrderIsItsOwnAndPassesOverDisabledButtons) {
     EXPECT_EQ(tabOrder(8), QStringList({"Osta1", "Kuukausi", "Osta2", "osta3", "Osta4", "Osta5",
                                         "osta6", "Command1", "Osta1"}));
     for (const char* buy : {"Osta1", "Osta2", "osta3", "Osta4", "Osta5", "osta6"})
-        click(control(WindowId::Form2, buy));
+        click(control(WindowId::Board, buy));
     EXPECT_EQ(tabOrder(14),
               QStringList({"osta6", "myy6", "Command1", "Osta1", "Myy1", "Kuukausi", "Osta2",
                            "Myy2", "Myy3", "osta3", "Osta4", "myy4", "Osta5", "Myy5", "osta6"}));
 }
 
 TEST_F(FlowTest, InfoAndF1ShowOneHelpWindowInFront) {
-    showActive(WindowId::Form1);
-    click(control(WindowId::Form1, "Command3"));
-    QWidget* help = windows.find(WindowId::helppi);
+    showActive(WindowId::Start);
+    click(control(WindowId::Start, "Command3"));
+    QWidget* help = windows.find(WindowId::Help);
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     EXPECT_EQ(tabOrder(2), QStringList({"Text1", "alkuun", "Text1"}));
 
-    QWidget* start = windows.find(WindowId::Form1);
+    QWidget* start = windows.find(WindowId::Start);
     start->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(start));
-    click(control(WindowId::Form1, "Command3"));
+    click(control(WindowId::Start, "Command3"));
     EXPECT_TRUE(QTest::qWaitForWindowActive(help));
 
     // The help window does not belong to the start screen: it stays through "Pelaamaan".
@@ -89,19 +89,19 @@ TEST_F(FlowTest, InfoAndF1ShowOneHelpWindowInFront) {
     EXPECT_EQ(visibleWindows(), QStringList({"Form2", "helppi"}));
     QTest::keyClick(board, Qt::Key_F1);
     EXPECT_TRUE(QTest::qWaitForWindowActive(help));
-    EXPECT_EQ(windows.find(WindowId::helppi), help);
+    EXPECT_EQ(windows.find(WindowId::Help), help);
 }
 
 TEST_F(FlowTest, HelpHidesWithItsButtonAndComesBackWhereItWasLeft) {
     QWidget* board = play();
     QTest::keyClick(board, Qt::Key_F1);
-    auto* text = control<QPlainTextEdit>(WindowId::helppi, "Text1");
+    auto* text = control<QPlainTextEdit>(WindowId::Help, "Text1");
     ASSERT_TRUE(QTest::qWaitForWindowActive(text->window()));
     QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
     const int scrolled = text->verticalScrollBar()->value();
     EXPECT_GT(scrolled, 0);
 
-    click(control(WindowId::helppi, "alkuun"));
+    click(control(WindowId::Help, "alkuun"));
     EXPECT_EQ(visibleWindows(), QStringList{"Form2"});
     board->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
@@ -118,7 +118,7 @@ TEST_F(FlowTest, HelpHidesWithItsButtonAndComesBackWhereItWasLeft) {
 TEST_F(FlowTest, BoardShortcutsActOnlyWhileTheBoardIsActive) {
     QWidget* board = play();
     QTest::keyClick(board, Qt::Key_F1);
-    QWidget* help = windows.find(WindowId::helppi);
+    QWidget* help = windows.find(WindowId::Help);
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     QTest::keyClick(help, Qt::Key_F12);
     EXPECT_FALSE(ended);
@@ -131,8 +131,8 @@ TEST_F(FlowTest, BoardShortcutsActOnlyWhileTheBoardIsActive) {
 }
 
 TEST_F(FlowTest, HelpTextIsTwelveLinesEndingInCrLfInAReadOnlyBox) {
-    showActive(WindowId::helppi);
-    auto* text = control<QPlainTextEdit>(WindowId::helppi, "Text1");
+    showActive(WindowId::Help);
+    auto* text = control<QPlainTextEdit>(WindowId::Help, "Text1");
     const QStringList lines{
         "Pelissä on tarkoitus saada 10000 euroa ",
         "sijoittamalla eri osakkeisiin. ",
@@ -179,12 +179,12 @@ protected:
         const WayOut way = GetParam();
         const bool loss = way == WayOut::LossOkByMouse || way == WayOut::LossOkByKeyboard ||
                           way == WayOut::LossFrame;
-        return loss ? WindowId::Form4 : WindowId::voitto;
+        return loss ? WindowId::Loss : WindowId::Win;
     }
 
     // That window, shown over a bankruptcy notice.
     QWidget* outcome() {
-        windows.show(WindowId::Konkka);
+        windows.show(WindowId::Bankruptcy);
         return showActive(outcomeWindow());
     }
 
@@ -197,22 +197,22 @@ protected:
 TEST_P(WayOutTest, EndsTheProgramAtOnce) {
     switch (GetParam()) {
     case WayOut::StartLopetus:
-        showActive(WindowId::Form1);
-        click(control(WindowId::Form1, "Command2"));
+        showActive(WindowId::Start);
+        click(control(WindowId::Start, "Command2"));
         break;
     case WayOut::BoardLopetus:
         play();
-        click(control(WindowId::Form2, "Command1"));
+        click(control(WindowId::Board, "Command1"));
         break;
     case WayOut::MenuLopetus: {
         QTest::keyClick(play(), Qt::Key_P, Qt::AltModifier);
-        auto* menu = control<QMenu>(WindowId::Form2, "mnuPeli");
+        auto* menu = control<QMenu>(WindowId::Board, "mnuPeli");
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         QTest::keyClick(menu, Qt::Key_L);
         break;
     }
     case WayOut::StartFrame:
-        showActive(WindowId::Form1)->close();
+        showActive(WindowId::Start)->close();
         break;
     case WayOut::BoardFrame:
         play()->close();

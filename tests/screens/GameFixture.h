@@ -3,7 +3,7 @@
 
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
-#include "screens/Windows.h"
+#include "screens/WindowRegistry.h"
 
 #include <QApplication>
 #include <QRect>
@@ -26,10 +26,10 @@ class GameFixture : public testing::Test {
 protected:
     ScriptedRandom random;
     bool ended = false;
-    screens::Windows windows{lend(random), [this] {
-                                 EXPECT_FALSE(ended) << "the game ended twice";
-                                 ended = true;
-                             }};
+    screens::WindowRegistry windows{lend(random), [this] {
+                                        EXPECT_FALSE(ended) << "the game ended twice";
+                                        ended = true;
+                                    }};
 
     // The control of this name in the loaded window; where there is none, the
     // test stops there with a failure that names the control.

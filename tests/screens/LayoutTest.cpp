@@ -25,7 +25,7 @@ QRect pixels(const Place& place) {
 class LayoutTest : public testing_support::GameFixture {
 protected:
     void SetUp() override {
-        for (WindowId id : {WindowId::Form1, WindowId::helppi, WindowId::Form2})
+        for (WindowId id : {WindowId::Start, WindowId::Help, WindowId::Board})
             windows.show(id);
     }
 
@@ -41,28 +41,28 @@ protected:
 
 TEST_F(LayoutTest, ControlsStandAtTheirPlaces) {
     std::vector<Place> places{
-        {WindowId::Form1, "Image1", 0, 0, 4500, 1500},
-        {WindowId::Form1, "Command1", 960, 1680, 2535, 735},
-        {WindowId::Form1, "Command3", 960, 2520, 2535, 735},
-        {WindowId::Form1, "Command2", 960, 3360, 2535, 735},
-        {WindowId::helppi, "Text1", 120, 120, 5175, 3255},
-        {WindowId::helppi, "alkuun", 1200, 3480, 2895, 495},
-        {WindowId::Form2, "Label7", 0, 0, 2175, 375},
-        {WindowId::Form2, "Label5", 2760, 0, 1095, 375},
-        {WindowId::Form2, "Label6", 4200, 0, 1335, 375},
-        {WindowId::Form2, "Label1", 5760, 0, 2175, 375},
-        {WindowId::Form2, "Raha", 6480, 0, 975, 375},
-        {WindowId::Form2, "Label3(0)", 7440, 0, 375, 375},
-        {WindowId::Form2, "Command1", 0, 4920, 1815, 735},
-        {WindowId::Form2, "Image1", 1920, 4920, 3750, 750},
-        {WindowId::Form2, "Kuukausi", 5760, 4920, 1815, 735},
+        {WindowId::Start, "Image1", 0, 0, 4500, 1500},
+        {WindowId::Start, "Command1", 960, 1680, 2535, 735},
+        {WindowId::Start, "Command3", 960, 2520, 2535, 735},
+        {WindowId::Start, "Command2", 960, 3360, 2535, 735},
+        {WindowId::Help, "Text1", 120, 120, 5175, 3255},
+        {WindowId::Help, "alkuun", 1200, 3480, 2895, 495},
+        {WindowId::Board, "Label7", 0, 0, 2175, 375},
+        {WindowId::Board, "Label5", 2760, 0, 1095, 375},
+        {WindowId::Board, "Label6", 4200, 0, 1335, 375},
+        {WindowId::Board, "Label1", 5760, 0, 2175, 375},
+        {WindowId::Board, "Raha", 6480, 0, 975, 375},
+        {WindowId::Board, "Label3(0)", 7440, 0, 375, 375},
+        {WindowId::Board, "Command1", 0, 4920, 1815, 735},
+        {WindowId::Board, "Image1", 1920, 4920, 3750, 750},
+        {WindowId::Board, "Kuukausi", 5760, 4920, 1815, 735},
         // Lines: a pixel thick, from their start up to their end point.
-        {WindowId::Form2, "Line1", 0, 480, 8160, 15},
-        {WindowId::Form2, "Line5", 0, 1200, 7680, 15},
-        {WindowId::Form2, "Line10", 0, 4800, 7680, 15},
-        {WindowId::Form2, "Line3", 2640, 0, 15, 4800},
-        {WindowId::Form2, "Line4", 4080, 0, 15, 4800},
-        {WindowId::Form2, "Line2", 5640, 0, 15, 4800},
+        {WindowId::Board, "Line1", 0, 480, 8160, 15},
+        {WindowId::Board, "Line5", 0, 1200, 7680, 15},
+        {WindowId::Board, "Line10", 0, 4800, 7680, 15},
+        {WindowId::Board, "Line3", 2640, 0, 15, 4800},
+        {WindowId::Board, "Line4", 4080, 0, 15, 4800},
+        {WindowId::Board, "Line2", 5640, 0, 15, 4800},
     };
     // The company rows: nine controls each, 720 twips apart from y = 600.
     const char* rows[6][10] = {
@@ -78,7 +78,7 @@ TEST_F(LayoutTest, ControlsStandAtTheirPlaces) {
                                {5160, 375, 375}, {5760, 855, 375}, {6720, 855, 375}};
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 9; ++column)
-            places.push_back({WindowId::Form2, rows[row][column], columns[column][0],
+            places.push_back({WindowId::Board, rows[row][column], columns[column][0],
                               600 + 720 * row, columns[column][1], columns[column][2]});
 
     for (const Place& place : places)
@@ -86,17 +86,17 @@ TEST_F(LayoutTest, ControlsStandAtTheirPlaces) {
 }
 
 TEST_F(LayoutTest, WindowsHaveTheirClientSizeAndFirstPlace) {
-    const QWidget* form1 = windows.find(WindowId::Form1);
+    const QWidget* form1 = windows.find(WindowId::Start);
     EXPECT_EQ(form1->geometry(), QRect(291, 167, 296, 279));
-    const QWidget* help = windows.find(WindowId::helppi);
+    const QWidget* help = windows.find(WindowId::Help);
     EXPECT_EQ(help->geometry(), QRect(259, 195, 360, 271));
 
     // The board's client area lies below its menu bar, which the window grows by.
-    const QWidget* board = windows.find(WindowId::Form2);
+    const QWidget* board = windows.find(WindowId::Board);
     const int barHeight = board->findChild<QMenuBar*>()->height();
     EXPECT_GT(barHeight, 0);
     EXPECT_EQ(board->geometry(), QRect(195, 157 - barHeight, 513, 381 + barHeight));
-    EXPECT_EQ(control(WindowId::Form2, "Osta1")->parentWidget()->geometry(),
+    EXPECT_EQ(control(WindowId::Board, "Osta1")->parentWidget()->geometry(),
               QRect(0, barHeight, 513, 381));
     for (const QWidget* window : {form1, help, board}) {
         EXPECT_EQ(window->windowTitle(), "Kurssiralli");
@@ -105,9 +105,9 @@ TEST_F(LayoutTest, WindowsHaveTheirClientSizeAndFirstPlace) {
 }
 
 TEST_F(LayoutTest, MoneyAndEuroSignLieAboveRahatAndEveryButtonAboveTheRest) {
-    QWidget* board = windows.find(WindowId::Form2);
+    QWidget* board = windows.find(WindowId::Board);
     for (const char* name : {"Raha", "Label3(0)", "Osta1", "myy6", "Kuukausi", "Command1"}) {
-        QWidget* widget = control(WindowId::Form2, name);
+        QWidget* widget = control(WindowId::Board, name);
         const QPoint middle = widget->mapTo(board, widget->rect().center());
         EXPECT_EQ(board->childAt(middle), widget) << name;
     }
@@ -115,14 +115,14 @@ TEST_F(LayoutTest, MoneyAndEuroSignLieAboveRahatAndEveryButtonAboveTheRest) {
 
 TEST_F(LayoutTest, FieldsAreBlackOnWhiteWithABorder) {
     for (const char* name : {"Raha", "KKkurssi", "Moma", "BKurssi", "Boma"}) {
-        auto* field = control<QLabel>(WindowId::Form2, name);
+        auto* field = control<QLabel>(WindowId::Board, name);
         EXPECT_EQ(field->palette().color(field->backgroundRole()), QColor(Qt::white)) << name;
         EXPECT_EQ(field->palette().color(field->foregroundRole()), QColor(Qt::black)) << name;
         EXPECT_EQ(field->frameShape(), QFrame::Box) << name;
         EXPECT_EQ(field->lineWidth(), 1) << name;
     }
     for (const char* name : {"Label7", "Label4", "Label3(1)", "Label9(0)"}) {
-        auto* label = control<QLabel>(WindowId::Form2, name);
+        auto* label = control<QLabel>(WindowId::Board, name);
         EXPECT_EQ(label->frameShape(), QFrame::NoFrame) << name;
         EXPECT_TRUE(label->wordWrap()) << name;
         EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop) << name;
@@ -141,11 +141,11 @@ TEST_F(LayoutTest, ControlsGetTheirFontOrItsStandInAtTheirPixelSize) {
     const QStringList comic{"Comic Sans MS", "Comic Neue"};
     const QStringList sans{"MS Sans Serif", "Liberation Sans"};
     const Expected expected[] = {
-        {WindowId::Form1, "Command1", comic, 16}, {WindowId::helppi, "Text1", comic, 16},
-        {WindowId::helppi, "alkuun", comic, 19},  {WindowId::Form2, "Label7", comic, 21},
-        {WindowId::Form2, "Label5", comic, 19},   {WindowId::Form2, "Label4", comic, 21},
-        {WindowId::Form2, "KKkurssi", comic, 16}, {WindowId::Form2, "Osta1", comic, 16},
-        {WindowId::Form2, "Label3(0)", sans, 18}, {WindowId::Form2, "Label3(6)", sans, 18},
+        {WindowId::Start, "Command1", comic, 16}, {WindowId::Help, "Text1", comic, 16},
+        {WindowId::Help, "alkuun", comic, 19},    {WindowId::Board, "Label7", comic, 21},
+        {WindowId::Board, "Label5", comic, 19},   {WindowId::Board, "Label4", comic, 21},
+        {WindowId::Board, "KKkurssi", comic, 16}, {WindowId::Board, "Osta1", comic, 16},
+        {WindowId::Board, "Label3(0)", sans, 18}, {WindowId::Board, "Label3(6)", sans, 18},
     };
     for (const Expected& e : expected) {
         const QFontInfo info = control(e.window, e.name)->fontInfo();
@@ -159,7 +159,7 @@ TEST_F(LayoutTest, ControlsGetTheirFontOrItsStandInAtTheirPixelSize) {
 // The caption "Seuraava kuukausi" is wider than its button: it must be drawn
 // on two centred lines, whole.
 TEST_F(LayoutTest, AWideCaptionWrapsOntoTwoWholeLines) {
-    auto* button = control<QPushButton>(WindowId::Form2, "Kuukausi");
+    auto* button = control<QPushButton>(WindowId::Board, "Kuukausi");
     ASSERT_GT(button->fontMetrics().horizontalAdvance(button->text()), button->width());
 
     const QImage image = button->grab().toImage();

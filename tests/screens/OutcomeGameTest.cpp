@@ -17,9 +17,9 @@ enum Row { KarkkiKing, Malio, Somero, Gigasofta, Rambonia, McBurger };
 class OutcomeGame : public testing_support::GameFixture {
 protected:
     void SetUp() override {
-        showActive(WindowId::Form1);
-        click(control<QPushButton>(WindowId::Form1, "Command1"));
-        board = windows.find(WindowId::Form2);
+        showActive(WindowId::Start);
+        click(control<QPushButton>(WindowId::Start, "Command1"));
+        board = windows.find(WindowId::Board);
         ASSERT_NE(board, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(board));
     }
@@ -44,9 +44,9 @@ protected:
         expectAWindowOnScreen();
     }
 
-    QPushButton* button(const char* name) { return control<QPushButton>(WindowId::Form2, name); }
-    QString boardText(const char* name) { return control<QLabel>(WindowId::Form2, name)->text(); }
-    QString noticeName() { return control<QLabel>(WindowId::Konkka, "yritys")->text(); }
+    QPushButton* button(const char* name) { return control<QPushButton>(WindowId::Board, name); }
+    QString boardText(const char* name) { return control<QLabel>(WindowId::Board, name)->text(); }
+    QString noticeName() { return control<QLabel>(WindowId::Bankruptcy, "yritys")->text(); }
 
     bool isShown(WindowId id) const {
         QWidget* window = windows.find(id);
@@ -94,10 +94,10 @@ TEST_F(OutcomeGame, BankruptcyShowsTheNoticeAndEmptiesTheRow) {
     month({{KarkkiKing, -199}});
     month({{KarkkiKing, -37}});
     EXPECT_EQ(boardText("KKkurssi"), "0,99");
-    EXPECT_EQ(windows.find(WindowId::Konkka), nullptr);
+    EXPECT_EQ(windows.find(WindowId::Bankruptcy), nullptr);
 
     month({});
-    ASSERT_TRUE(isShown(WindowId::Konkka));
+    ASSERT_TRUE(isShown(WindowId::Bankruptcy));
     EXPECT_EQ(noticeName(), "Karkki King Oy");
     EXPECT_EQ(boardText("KKkurssi"), "3,1");
     EXPECT_EQ(boardText("KKoma"), "0");
@@ -110,8 +110,8 @@ TEST_F(OutcomeGame, BankruptcyShowsTheNoticeAndEmptiesTheRow) {
     // The game goes on beside the notice; its "Ok" only hides it.
     click(button("Osta2"));
     EXPECT_EQ(boardText("Moma"), "1");
-    click(control<QPushButton>(WindowId::Konkka, "Command1"));
-    EXPECT_FALSE(isShown(WindowId::Konkka));
+    click(control<QPushButton>(WindowId::Bankruptcy, "Command1"));
+    EXPECT_FALSE(isShown(WindowId::Bankruptcy));
     EXPECT_TRUE(board->isVisible());
     EXPECT_FALSE(ended);
 }
@@ -122,7 +122,7 @@ TEST_F(OutcomeGame, TwoBankruptciesInOneStepLeaveOneNoticeWithTheLastName) {
     EXPECT_EQ(boardText("Gkurssi"), "19,99");
 
     month({});
-    ASSERT_TRUE(isShown(WindowId::Konkka));
+    ASSERT_TRUE(isShown(WindowId::Bankruptcy));
     EXPECT_EQ(noticeName(), "Gigasofta Oy");
     EXPECT_EQ(noticeWindows(), 1);
     EXPECT_FALSE(button("Osta1")->isEnabled());
@@ -134,7 +134,7 @@ TEST_F(OutcomeGame, LaterBankruptcyRewritesTheOpenNoticeAndBringsItToTheFront) {
     month({{KarkkiKing, -199}, {Gigasofta, -1999}});
     month({{KarkkiKing, -37}});
     month({{Gigasofta, -1242}});
-    QWidget* notice = windows.find(WindowId::Konkka);
+    QWidget* notice = windows.find(WindowId::Bankruptcy);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(noticeName(), "Karkki King Oy");
     ASSERT_TRUE(QTest::qWaitForWindowActive(notice));
@@ -142,7 +142,7 @@ TEST_F(OutcomeGame, LaterBankruptcyRewritesTheOpenNoticeAndBringsItToTheFront) {
     board->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
     month({});
-    EXPECT_EQ(windows.find(WindowId::Konkka), notice);
+    EXPECT_EQ(windows.find(WindowId::Bankruptcy), notice);
     EXPECT_EQ(noticeName(), "Gigasofta Oy");
     EXPECT_TRUE(QTest::qWaitForWindowActive(notice));
     EXPECT_EQ(noticeWindows(), 1);
@@ -155,16 +155,16 @@ TEST_F(OutcomeGame, BankruptcyThatAlsoLosesLeavesTheNoticeBesideTheLossWindow) {
     EXPECT_EQ(boardText("Raha"), "-48");
 
     month({});
-    EXPECT_TRUE(isShown(WindowId::Konkka));
+    EXPECT_TRUE(isShown(WindowId::Bankruptcy));
     EXPECT_EQ(noticeName(), "Karkki King Oy");
-    expectOutcomeThenEndByOk(WindowId::Form4, WindowId::voitto);
+    expectOutcomeThenEndByOk(WindowId::Loss, WindowId::Win);
 }
 
 TEST_F(OutcomeGame, MoneyBelowZeroAtTheStepLoses) {
     clickTimes("Osta4", 20);
     month({{Gigasofta, 1999}});
-    EXPECT_EQ(windows.find(WindowId::Konkka), nullptr);
-    expectOutcomeThenEndByOk(WindowId::Form4, WindowId::voitto);
+    EXPECT_EQ(windows.find(WindowId::Bankruptcy), nullptr);
+    expectOutcomeThenEndByOk(WindowId::Loss, WindowId::Win);
 }
 
 TEST_F(OutcomeGame, MoneyBroughtBackToZeroOrAboveBeforeTheStepDoesNotLose) {
@@ -175,7 +175,7 @@ TEST_F(OutcomeGame, MoneyBroughtBackToZeroOrAboveBeforeTheStepDoesNotLose) {
 
     month({});
     EXPECT_TRUE(board->isVisible());
-    EXPECT_EQ(windows.find(WindowId::Form4), nullptr);
+    EXPECT_EQ(windows.find(WindowId::Loss), nullptr);
     EXPECT_FALSE(ended);
 }
 
@@ -189,16 +189,16 @@ TEST_F(OutcomeGame, SellingAboveTenThousandWinsOnlyAtTheNextStep) {
     for (int i = 0; i < 10; ++i)
         month({{Gigasofta, 1999}});
     EXPECT_EQ(boardText("Gkurssi"), "219,91");
-    EXPECT_EQ(windows.find(WindowId::voitto), nullptr);
+    EXPECT_EQ(windows.find(WindowId::Win), nullptr);
 
     clickTimes("myy4", 49);
     EXPECT_EQ(boardText("Raha"), "10795,1");
     EXPECT_TRUE(board->isVisible());
-    EXPECT_EQ(windows.find(WindowId::voitto), nullptr);
+    EXPECT_EQ(windows.find(WindowId::Win), nullptr);
     EXPECT_FALSE(ended);
 
     month({});
-    expectOutcomeThenEndByOk(WindowId::voitto, WindowId::Form4);
+    expectOutcomeThenEndByOk(WindowId::Win, WindowId::Loss);
 }
 
 } // namespace

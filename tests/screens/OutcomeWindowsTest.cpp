@@ -1,9 +1,9 @@
 // The notice, loss and win windows on their own: places, fonts, texts, pictures and buttons.
 #include "GameFixture.h"
 #include "assets/Pictures.h"
+#include "screens/BankruptcyNotice.h"
 #include "screens/GameRequests.h"
-#include "screens/Konkka.h"
-#include "screens/Windows.h"
+#include "screens/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,9 +44,9 @@ struct WindowPlace {
 
 TEST_F(OutcomeWindows, ClientAreasStandAtTheirFirstPlacesWithCaptionAndIcon) {
     const WindowPlace places[] = {
-        {WindowId::Konkka, twipsInPixels(4485, 3840, 3555, 2370)},
-        {WindowId::Form4, twipsInPixels(4155, 3165, 3825, 2985)},
-        {WindowId::voitto, twipsInPixels(4080, 3375, 5040, 2895)},
+        {WindowId::Bankruptcy, twipsInPixels(4485, 3840, 3555, 2370)},
+        {WindowId::Loss, twipsInPixels(4155, 3165, 3825, 2985)},
+        {WindowId::Win, twipsInPixels(4080, 3375, 5040, 2895)},
     };
     for (const WindowPlace& place : places) {
         QWidget* window = show(place.id);
@@ -71,24 +71,24 @@ constexpr Qt::Alignment TopCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 TEST_F(OutcomeWindows, ControlsHaveTheirPlacesFontsAndAlignment) {
     const ControlLayout layout[] = {
-        {WindowId::Konkka, "yritys", twipsInPixels(120, 120, 3495, 495), 12, true, true, TopLeft},
-        {WindowId::Konkka, "Label1", twipsInPixels(120, 600, 3255, 1095), 12, false, false,
+        {WindowId::Bankruptcy, "yritys", twipsInPixels(120, 120, 3495, 495), 12, true, true,
          TopLeft},
-        {WindowId::Konkka, "Command1", twipsInPixels(840, 1800, 1575, 495), 12, false, false, {}},
-        {WindowId::Form4, "Label1", twipsInPixels(360, 120, 2895, 1335), 14.25, false, false,
+        {WindowId::Bankruptcy, "Label1", twipsInPixels(120, 600, 3255, 1095), 12, false, false,
          TopLeft},
-        {WindowId::Form4, "Command1", twipsInPixels(720, 2040, 2415, 735), 14.25, false, false, {}},
-        {WindowId::voitto, "Label1", twipsInPixels(0, 0, 5055, 1815), 14.25, false, false,
-         TopCentre},
-        {WindowId::voitto, "Image1", twipsInPixels(120, 2040, 750, 750), 0, false, false, TopLeft},
-        {WindowId::voitto,
+        {WindowId::Bankruptcy,
          "Command1",
-         twipsInPixels(1200, 2040, 2535, 735),
-         14.25,
+         twipsInPixels(840, 1800, 1575, 495),
+         12,
          false,
          false,
          {}},
-        {WindowId::voitto, "Image2", twipsInPixels(4080, 2040, 750, 750), 0, false, false, TopLeft},
+        {WindowId::Loss, "Label1", twipsInPixels(360, 120, 2895, 1335), 14.25, false, false,
+         TopLeft},
+        {WindowId::Loss, "Command1", twipsInPixels(720, 2040, 2415, 735), 14.25, false, false, {}},
+        {WindowId::Win, "Label1", twipsInPixels(0, 0, 5055, 1815), 14.25, false, false, TopCentre},
+        {WindowId::Win, "Image1", twipsInPixels(120, 2040, 750, 750), 0, false, false, TopLeft},
+        {WindowId::Win, "Command1", twipsInPixels(1200, 2040, 2535, 735), 14.25, false, false, {}},
+        {WindowId::Win, "Image2", twipsInPixels(4080, 2040, 750, 750), 0, false, false, TopLeft},
     };
     for (const ControlLayout& expected : layout) {
         show(expected.id);
@@ -117,17 +117,17 @@ struct DesignText {
 
 TEST_F(OutcomeWindows, ShowTheirDesignTexts) {
     const DesignText texts[] = {
-        {WindowId::Konkka, "yritys", QStringLiteral("Label1")},
-        {WindowId::Konkka, "Label1",
+        {WindowId::Bankruptcy, "yritys", QStringLiteral("Label1")},
+        {WindowId::Bankruptcy, "Label1",
          QStringLiteral("on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.")},
-        {WindowId::Konkka, "Command1", QStringLiteral("Ok")},
-        {WindowId::Form4, "Label1",
+        {WindowId::Bankruptcy, "Command1", QStringLiteral("Ok")},
+        {WindowId::Loss, "Label1",
          QStringLiteral("Voi voi, kävi niin että rahasi pääsivät loppumaan. ")},
-        {WindowId::Form4, "Command1", QStringLiteral("OK")},
-        {WindowId::voitto, "Label1",
+        {WindowId::Loss, "Command1", QStringLiteral("OK")},
+        {WindowId::Win, "Label1",
          QStringLiteral("Onneksi olkoon pääsit pelin läpi!!! Lumiokka software kiittää sinua "
                         "pelaamisesta! Palautetta voi lähettää osoitteeseen palaute@lumiokka.fi")},
-        {WindowId::voitto, "Command1", QStringLiteral("OK")},
+        {WindowId::Win, "Command1", QStringLiteral("OK")},
     };
     for (const DesignText& expected : texts) {
         show(expected.id);
@@ -137,7 +137,7 @@ TEST_F(OutcomeWindows, ShowTheirDesignTexts) {
 }
 
 TEST_F(OutcomeWindows, OkHasTheFocusWhenShownAndNoButtonIsDefault) {
-    for (WindowId id : {WindowId::Konkka, WindowId::Form4, WindowId::voitto}) {
+    for (WindowId id : {WindowId::Bankruptcy, WindowId::Loss, WindowId::Win}) {
         QWidget* window = show(id);
         EXPECT_EQ(window->focusWidget(), okButton(id)) << window->objectName().toStdString();
         for (QPushButton* button : window->findChildren<QPushButton*>())
@@ -163,7 +163,7 @@ TEST_F(OutcomeWindows, NoticeNeverDrawsItsDesignTextAndKeepsTheNameWhenHidden) {
     qApp->installEventFilter(&recorder);
     screens::GameRequests requests(windows);
     requests.bankruptcyNotice("Karkki King Oy");
-    QWidget* notice = windows.find(WindowId::Konkka);
+    QWidget* notice = windows.find(WindowId::Bankruptcy);
     ASSERT_NE(notice, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
     notice->grab().save(screenshotPath(QStringLiteral("Konkka")));
@@ -172,23 +172,23 @@ TEST_F(OutcomeWindows, NoticeNeverDrawsItsDesignTextAndKeepsTheNameWhenHidden) {
     EXPECT_EQ(recorder.painted.count(QStringLiteral("Karkki King Oy")), recorder.painted.size())
         << recorder.painted.join(QLatin1Char('|')).toStdString();
 
-    QTest::mouseClick(okButton(WindowId::Konkka), Qt::LeftButton);
+    QTest::mouseClick(okButton(WindowId::Bankruptcy), Qt::LeftButton);
     EXPECT_FALSE(notice->isVisible());
     EXPECT_FALSE(ended);
-    EXPECT_EQ(show(WindowId::Konkka), notice);
-    EXPECT_EQ(control<QLabel>(WindowId::Konkka, "yritys")->text(),
+    EXPECT_EQ(show(WindowId::Bankruptcy), notice);
+    EXPECT_EQ(control<QLabel>(WindowId::Bankruptcy, "yritys")->text(),
               QStringLiteral("Karkki King Oy"));
 }
 
 TEST_F(OutcomeWindows, ClosingTheNoticeFromItsFrameHidesIt) {
-    QWidget* notice = show(WindowId::Konkka);
-    static_cast<screens::Konkka*>(notice)->setCompanyName(QStringLiteral("Malio Oy"));
+    QWidget* notice = show(WindowId::Bankruptcy);
+    static_cast<screens::BankruptcyNotice*>(notice)->setCompanyName(QStringLiteral("Malio Oy"));
     notice->windowHandle()->close();
     EXPECT_FALSE(notice->isVisible());
-    EXPECT_EQ(windows.find(WindowId::Konkka), notice);
+    EXPECT_EQ(windows.find(WindowId::Bankruptcy), notice);
     EXPECT_FALSE(ended);
-    show(WindowId::Konkka);
-    EXPECT_EQ(control<QLabel>(WindowId::Konkka, "yritys")->text(), QStringLiteral("Malio Oy"));
+    show(WindowId::Bankruptcy);
+    EXPECT_EQ(control<QLabel>(WindowId::Bankruptcy, "yritys")->text(), QStringLiteral("Malio Oy"));
 }
 
 // Where a window's picture shows, pixel by pixel: everywhere outside its
@@ -231,8 +231,8 @@ struct Background {
 
 TEST_F(OutcomeWindows, BackgroundIsDrawnUnscaledAtTopLeftWithTransparentTextOnIt) {
     const Background backgrounds[] = {
-        {WindowId::Form4, Picture::LossBackground, {255, 200}},
-        {WindowId::voitto, Picture::WinBackground, {338, 150}},
+        {WindowId::Loss, Picture::LossBackground, {255, 200}},
+        {WindowId::Win, Picture::WinBackground, {338, 150}},
     };
     for (const Background& expected : backgrounds) {
         QWidget* window = show(expected.id);
@@ -279,9 +279,9 @@ TEST_F(OutcomeWindows, BackgroundIsDrawnUnscaledAtTopLeftWithTransparentTextOnIt
 }
 
 TEST_F(OutcomeWindows, WinTextIsCentredLineByLineInTheBoxPastTheWindowEdge) {
-    QWidget* window = show(WindowId::voitto);
+    QWidget* window = show(WindowId::Win);
     const Drawing drawing = drawingOf(window, Picture::WinBackground);
-    const QRect box = control(WindowId::voitto, "Label1")->geometry();
+    const QRect box = control(WindowId::Win, "Label1")->geometry();
     // Each run of pixel rows with text is one line; its ink starts about as
     // far from the box's left edge as it ends from the box's right edge,
     // one pixel past the window's.

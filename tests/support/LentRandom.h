@@ -19,7 +19,7 @@ private:
     market::RandomSource& source_;
 };
 
-// A factory for screens::Windows: every board it makes draws from source.
+// A factory for screens::WindowRegistry: every board it makes draws from source.
 inline auto lend(market::RandomSource& source) {
     return [&source]() -> std::unique_ptr<market::RandomSource> {
         return std::make_unique<LentRandom>(source);

@@ -1,8 +1,8 @@
 // The bankruptcy notice: the company's name over the sentence that it went bankrupt.
-#include "Konkka.h"
+#include "BankruptcyNotice.h"
 
 #include "Twips.h"
-#include "Windows.h"
+#include "WindowRegistry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,8 +25,8 @@ constexpr std::array<ControlRow, 3> Controls{{
 
 } // namespace
 
-Konkka::Konkka(Windows& windows)
-    : GameWindow(windows, WindowId::Konkka, twipsSize(3555, 2370), twipsPoint(4485, 3840),
+BankruptcyNotice::BankruptcyNotice(WindowRegistry& windows)
+    : GameWindow(windows, WindowId::Bankruptcy, twipsSize(3555, 2370), twipsPoint(4485, 3840),
                  FrameClose::HideWindow) {
     addControls(this, Controls);
     yritys_ = control<QLabel>("yritys");
@@ -34,7 +34,7 @@ Konkka::Konkka(Windows& windows)
             [this] { this->windows().hide(id()); });
 }
 
-void Konkka::setCompanyName(const QString& name) {
+void BankruptcyNotice::setCompanyName(const QString& name) {
     yritys_->setText(name);
 }
 

@@ -5,10 +5,10 @@
 
 namespace screens {
 
-class helppi : public GameWindow {
+class HelpWindow : public GameWindow {
     Q_OBJECT
 public:
-    explicit helppi(Windows& windows);
+    explicit HelpWindow(WindowRegistry& windows);
 };
 
 } // namespace screens

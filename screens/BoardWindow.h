@@ -1,4 +1,4 @@
-// The board `Form2`: money, six company rows, trading and the month step.
+// The board: money, six company rows, trading and the month step.
 #pragma once
 
 #include "GameRequests.h"
@@ -15,12 +15,12 @@ class QPushButton;
 
 namespace screens {
 
-class Form2 : public GameWindow {
+class BoardWindow : public GameWindow {
     Q_OBJECT
 public:
     // The board in its design state: the initial BoardState; its draws come
     // from a source of the registry's random source factory.
-    explicit Form2(Windows& windows);
+    explicit BoardWindow(WindowRegistry& windows);
 
     const market::BoardState& state() const { return state_; }
 

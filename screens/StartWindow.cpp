@@ -1,8 +1,8 @@
 // The start screen.
-#include "Form1.h"
+#include "StartWindow.h"
 
 #include "Twips.h"
-#include "Windows.h"
+#include "WindowRegistry.h"
 
 #include <QPushButton>
 #include <array>
@@ -25,21 +25,21 @@ constexpr std::array<ControlRow, 4> Controls{{
 
 } // namespace
 
-Form1::Form1(Windows& windows)
-    : GameWindow(windows, WindowId::Form1, twipsSize(4440, 4185), twipsPoint(4365, 2505),
+StartWindow::StartWindow(WindowRegistry& windows)
+    : GameWindow(windows, WindowId::Start, twipsSize(4440, 4185), twipsPoint(4365, 2505),
                  FrameClose::EndProgram) {
     addControls(this, Controls);
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::play);
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &StartWindow::play);
     connect(control<QPushButton>("Command3"), &QPushButton::clicked, this,
-            [this] { this->windows().show(WindowId::helppi); });
+            [this] { this->windows().show(WindowId::Help); });
     connect(control<QPushButton>("Command2"), &QPushButton::clicked, this,
             [this] { this->windows().end(); });
 }
 
-void Form1::play() {
-    Windows& registry = windows();
-    registry.unload(WindowId::Form1);
-    registry.show(WindowId::Form2);
+void StartWindow::play() {
+    WindowRegistry& registry = windows();
+    registry.unload(WindowId::Start);
+    registry.show(WindowId::Board);
 }
 
 } // namespace screens

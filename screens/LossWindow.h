@@ -5,10 +5,10 @@
 
 namespace screens {
 
-class Form4 : public GameWindow {
+class LossWindow : public GameWindow {
     Q_OBJECT
 public:
-    explicit Form4(Windows& windows);
+    explicit LossWindow(WindowRegistry& windows);
 };
 
 } // namespace screens

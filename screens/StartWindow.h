@@ -5,10 +5,10 @@
 
 namespace screens {
 
-class Form1 : public GameWindow {
+class StartWindow : public GameWindow {
     Q_OBJECT
 public:
-    explicit Form1(Windows& windows);
+    explicit StartWindow(WindowRegistry& windows);
 
 private:
     // Unloads this window, then shows the board.

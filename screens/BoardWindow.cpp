@@ -1,10 +1,10 @@
 // The board: lays out the grid of companies and runs one rule per click.
-#include "Form2.h"
+#include "BoardWindow.h"
 
 #include "BoardRows.h"
 #include "Controls.h"
 #include "Twips.h"
-#include "Windows.h"
+#include "WindowRegistry.h"
 #include "market/MonthStep.h"
 #include "market/Trading.h"
 
@@ -136,8 +136,8 @@ const std::vector<ControlRow>& boardTable() {
 
 } // namespace
 
-Form2::Form2(Windows& windows)
-    : GameWindow(windows, WindowId::Form2, twipsSize(7695, 5715), twipsPoint(2925, 2355),
+BoardWindow::BoardWindow(WindowRegistry& windows)
+    : GameWindow(windows, WindowId::Board, twipsSize(7695, 5715), twipsPoint(2925, 2355),
                  FrameClose::EndProgram),
       random_(windows.newRandomSource()), requests_(windows) {
     auto* menuBar = new QMenuBar(this);
@@ -164,32 +164,32 @@ Form2::Form2(Windows& windows)
         connect(rows_[r].buy, &QPushButton::clicked, this, [this, r] { buy(r); });
         connect(rows_[r].sell, &QPushButton::clicked, this, [this, r] { sell(r); });
     }
-    connect(control<QPushButton>("Kuukausi"), &QPushButton::clicked, this, &Form2::nextMonth);
+    connect(control<QPushButton>("Kuukausi"), &QPushButton::clicked, this, &BoardWindow::nextMonth);
     connect(control<QPushButton>("Command1"), &QPushButton::clicked, this,
             [this] { this->windows().end(); });
     connect(quitAction, &QAction::triggered, this, [this] { this->windows().end(); });
     connect(helpAction, &QAction::triggered, this,
-            [this] { this->windows().show(WindowId::helppi); });
+            [this] { this->windows().show(WindowId::Help); });
 
     showState();
 }
 
-void Form2::buy(std::size_t row) {
+void BoardWindow::buy(std::size_t row) {
     market::buy(state_, row);
     showState();
 }
 
-void Form2::sell(std::size_t row) {
+void BoardWindow::sell(std::size_t row) {
     market::sell(state_, row);
     showState();
 }
 
-void Form2::nextMonth() {
+void BoardWindow::nextMonth() {
     market::monthStep(state_, *random_, requests_);
     showState();
 }
 
-void Form2::showState() {
+void BoardWindow::showState() {
     money_->setText(toQString(state_.money));
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const market::CompanyRow& state = state_.rows[row];

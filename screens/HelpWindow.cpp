@@ -1,9 +1,9 @@
 // The help window.
-#include "helppi.h"
+#include "HelpWindow.h"
 
 #include "HelpText.h"
 #include "Twips.h"
-#include "Windows.h"
+#include "WindowRegistry.h"
 
 #include <QPushButton>
 #include <array>
@@ -25,8 +25,8 @@ const std::array<ControlRow, 2> Controls{{
 
 } // namespace
 
-helppi::helppi(Windows& windows)
-    : GameWindow(windows, WindowId::helppi, twipsSize(5400, 4065), twipsPoint(3885, 2925),
+HelpWindow::HelpWindow(WindowRegistry& windows)
+    : GameWindow(windows, WindowId::Help, twipsSize(5400, 4065), twipsPoint(3885, 2925),
                  FrameClose::HideWindow) {
     addControls(this, Controls);
     connect(control<QPushButton>("alkuun"), &QPushButton::clicked, this,

@@ -1,8 +1,8 @@
 // The loss window: its message drawn straight onto the loss picture.
-#include "Form4.h"
+#include "LossWindow.h"
 
 #include "Twips.h"
-#include "Windows.h"
+#include "WindowRegistry.h"
 
 #include <QPushButton>
 #include <array>
@@ -23,8 +23,8 @@ constexpr std::array<ControlRow, 2> Controls{{
 
 } // namespace
 
-Form4::Form4(Windows& windows)
-    : GameWindow(windows, WindowId::Form4, twipsSize(3825, 2985), twipsPoint(4155, 3165),
+LossWindow::LossWindow(WindowRegistry& windows)
+    : GameWindow(windows, WindowId::Loss, twipsSize(3825, 2985), twipsPoint(4155, 3165),
                  FrameClose::EndProgram) {
     setBackground(pictures::Picture::LossBackground); // its last row is cut off
     addControls(this, Controls);

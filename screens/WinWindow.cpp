@@ -1,9 +1,9 @@
 // The win window: the centred win text on the win picture, "OK" between two cheering figures.
-#include "voitto.h"
+#include "WinWindow.h"
 
 #include "HelpText.h"
 #include "Twips.h"
-#include "Windows.h"
+#include "WindowRegistry.h"
 
 #include <QPushButton>
 #include <array>
@@ -35,8 +35,8 @@ const std::array<ControlRow, 4> Controls{{
 
 } // namespace
 
-voitto::voitto(Windows& windows)
-    : GameWindow(windows, WindowId::voitto, twipsSize(5040, 2895), twipsPoint(4080, 3375),
+WinWindow::WinWindow(WindowRegistry& windows)
+    : GameWindow(windows, WindowId::Win, twipsSize(5040, 2895), twipsPoint(4080, 3375),
                  FrameClose::EndProgram) {
     // Below the picture the window's own background shows.
     setBackground(pictures::Picture::WinBackground);

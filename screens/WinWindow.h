@@ -5,10 +5,10 @@
 
 namespace screens {
 
-class voitto : public GameWindow {
+class WinWindow : public GameWindow {
     Q_OBJECT
 public:
-    explicit voitto(Windows& windows);
+    explicit WinWindow(WindowRegistry& windows);
 };
 
 } // namespace screens

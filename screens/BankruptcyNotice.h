@@ -1,4 +1,4 @@
-// The bankruptcy notice `Konkka`: which company went bankrupt.
+// The bankruptcy notice: which company went bankrupt.
 #pragma once
 
 #include "GameWindow.h"
@@ -7,12 +7,12 @@ class QLabel;
 
 namespace screens {
 
-class Konkka : public GameWindow {
+class BankruptcyNotice : public GameWindow {
     Q_OBJECT
 public:
     // The notice in its design state: `yritys` reads "Label1" until a name
     // is written into it.
-    explicit Konkka(Windows& windows);
+    explicit BankruptcyNotice(WindowRegistry& windows);
 
     // Writes the bankrupt company's name into `yritys`; it stays there,
     // hidden or shown, until the next name replaces it.

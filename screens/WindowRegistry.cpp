@@ -1,13 +1,13 @@
 // The window registry and the window operations.
-#include "Windows.h"
+#include "WindowRegistry.h"
 
-#include "Form1.h"
-#include "Form2.h"
-#include "Form4.h"
-#include "Konkka.h"
-#include "helppi.h"
+#include "BankruptcyNotice.h"
+#include "BoardWindow.h"
+#include "HelpWindow.h"
+#include "LossWindow.h"
+#include "StartWindow.h"
+#include "WinWindow.h"
 #include "market/RandomSource.h"
-#include "voitto.h"
 
 #include <QGuiApplication>
 #include <utility>
@@ -28,26 +28,26 @@ bool windowsRaiseOnRequest() {
 
 } // namespace
 
-Windows::Windows(RandomFactory newRandomSource, EndHandler onEnd)
+WindowRegistry::WindowRegistry(RandomFactory newRandomSource, EndHandler onEnd)
     : newRandomSource_(std::move(newRandomSource)), onEnd_(std::move(onEnd)) {}
 
-Windows::~Windows() {
+WindowRegistry::~WindowRegistry() {
     for (auto& window : windows_)
         delete window.data();
 }
 
-QWidget* Windows::create(WindowId id) {
+QWidget* WindowRegistry::create(WindowId id) {
     switch (id) {
-#define KURSSIRALLI_CREATE(name)                                                                   \
-    case WindowId::name:                                                                           \
-        return new name(*this);
+#define KURSSIRALLI_CREATE(id, cls, name)                                                          \
+    case WindowId::id:                                                                             \
+        return new cls(*this);
         KURSSIRALLI_WINDOWS(KURSSIRALLI_CREATE)
 #undef KURSSIRALLI_CREATE
     }
     return nullptr;
 }
 
-QWidget* Windows::show(WindowId id) {
+QWidget* WindowRegistry::show(WindowId id) {
     if (ended_)
         return nullptr;
     auto& slot = windows_[indexOf(id)];
@@ -67,12 +67,12 @@ QWidget* Windows::show(WindowId id) {
     return slot.data();
 }
 
-void Windows::hide(WindowId id) {
+void WindowRegistry::hide(WindowId id) {
     if (QWidget* window = find(id))
         window->hide();
 }
 
-void Windows::unload(WindowId id) {
+void WindowRegistry::unload(WindowId id) {
     auto& slot = windows_[indexOf(id)];
     if (!slot)
         return;
@@ -82,7 +82,7 @@ void Windows::unload(WindowId id) {
     window->deleteLater();
 }
 
-void Windows::end() {
+void WindowRegistry::end() {
     if (ended_)
         return;
     ended_ = true;
@@ -93,7 +93,7 @@ void Windows::end() {
         onEnd_();
 }
 
-QWidget* Windows::find(WindowId id) const {
+QWidget* WindowRegistry::find(WindowId id) const {
     return windows_[indexOf(id)].data();
 }
 

@@ -13,7 +13,7 @@
 namespace screens {
 
 // The four window operations: show, hide, unload and end.
-class Windows {
+class WindowRegistry {
 public:
     // What end() does after every window is hidden: the game quits the
     // application's event loop; tests record that the program ended.
@@ -22,10 +22,10 @@ public:
     // clock, tests' from a script.
     using RandomFactory = std::function<std::unique_ptr<market::RandomSource>()>;
 
-    Windows(RandomFactory newRandomSource, EndHandler onEnd);
-    ~Windows();
-    Windows(const Windows&) = delete;
-    Windows& operator=(const Windows&) = delete;
+    WindowRegistry(RandomFactory newRandomSource, EndHandler onEnd);
+    ~WindowRegistry();
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
 
     // Creates the window in its design state if it is not loaded, makes it
     // visible, raises it and makes it the active window. Returns the window,
