@@ -1,7 +1,9 @@
 // The board: lays out the grid of companies and runs one rule per click.
 #include "BoardWindow.h"
 
+#include "Announcer.h"
 #include "BoardRows.h"
+#include "BoardSpeech.h"
 #include "Controls.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
@@ -172,21 +174,28 @@ BoardWindow::BoardWindow(WindowRegistry& windows)
             [this] { this->windows().show(WindowId::Help); });
 
     showState();
+    Announcer::of(*this).announce(boardSentence(state_));
 }
 
 void BoardWindow::buy(std::size_t row) {
     market::buy(state_, row);
     showState();
+    Announcer::of(*this).announce(tradeSentence(state_, row, true));
 }
 
 void BoardWindow::sell(std::size_t row) {
     market::sell(state_, row);
     showState();
+    Announcer::of(*this).announce(tradeSentence(state_, row, false));
 }
 
 void BoardWindow::nextMonth() {
+    requests_.startMonth();
     market::monthStep(state_, *random_, requests_);
     showState();
+    // The window that came to the front, if any, says it all.
+    QWidget* front = requests_.lastShown() ? requests_.lastShown() : this;
+    Announcer::of(*front).announce(monthSentence(state_, requests_.windowsSaid()));
 }
 
 void BoardWindow::showState() {

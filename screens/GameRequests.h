@@ -3,6 +3,10 @@
 
 #include "market/ScreenRequests.h"
 
+#include <QStringList>
+
+class QWidget;
+
 namespace screens {
 
 class WindowRegistry;
@@ -19,8 +23,20 @@ public:
     // Hides the board, then shows the win window.
     void win() override;
 
+    // Forgets the windows shown so far; call before a month step.
+    void startMonth();
+    // What the windows shown since startMonth said, each notice as it read
+    // when shown, in the order shown.
+    const QStringList& windowsSaid() const { return said_; }
+    // The window shown last since startMonth, or null.
+    QWidget* lastShown() const { return lastShown_; }
+
 private:
+    void shown(QWidget* window);
+
     WindowRegistry& windows_;
+    QStringList said_;
+    QWidget* lastShown_ = nullptr;
 };
 
 } // namespace screens

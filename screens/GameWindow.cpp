@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "WindowRegistry.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -14,16 +15,35 @@
 
 namespace screens {
 
+namespace {
+
+// A message window as a screen reader sees it: a dialog, read whole as it opens.
+QAccessibleInterface* messageWindowInterface(const QString&, QObject* object) {
+    auto* window = qobject_cast<GameWindow*>(object);
+    if (window && isMessageWindow(window->id()))
+        return new QAccessibleWidget(window, QAccessible::Dialog);
+    return nullptr;
+}
+
+} // namespace
+
 GameWindow::GameWindow(WindowRegistry& windows, WindowId id, QSize clientSize, QPoint firstPlace,
                        FrameClose frameClose)
     : QWidget(nullptr), windows_(windows), id_(id), clientSize_(clientSize),
       firstPlace_(firstPlace), frameClose_(frameClose) {
+    static const bool messageRoleInstalled = [] {
+        QAccessible::installFactory(&messageWindowInterface);
+        return true;
+    }();
+    (void)messageRoleInstalled;
     // Every window has a fixed size: its frame offers minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setObjectName(toQString(windowName(id)));
     setWindowTitle(QStringLiteral("Kurssiralli"));
+    // Read aloud, every caption would be the same; the reader says which window it is.
+    setAccessibleName(QStringLiteral("Kurssiralli, ") + toQString(windowNames(id).spoken));
     setWindowIcon(pictures::programIcon());
     setGeometry(QRect(firstPlace, clientSize));
     setFixedSize(clientSize);

@@ -37,9 +37,10 @@ public:
     // for a control that no row made.
     const Accessibility::Text* readerText(const QWidget& control) const;
 
+    WindowId id() const { return id_; }
+
 protected:
     WindowRegistry& windows() const { return windows_; }
-    WindowId id() const { return id_; }
 
     // Puts the menu bar above the client area and grows the window by its
     // height, so that the client area keeps its size and first place.

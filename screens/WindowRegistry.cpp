@@ -38,7 +38,7 @@ WindowRegistry::~WindowRegistry() {
 
 QWidget* WindowRegistry::create(WindowId id) {
     switch (id) {
-#define KURSSIRALLI_CREATE(id, cls, name)                                                          \
+#define KURSSIRALLI_CREATE(id, cls, name, word)                                                    \
     case WindowId::id:                                                                             \
         return new cls(*this);
         KURSSIRALLI_WINDOWS(KURSSIRALLI_CREATE)

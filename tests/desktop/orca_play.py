@@ -1,0 +1,292 @@
+#!/usr/bin/python3
+"""Plays two whole games with the real Orca screen reader, keys only, and checks what it says.
+
+Usage (as any user, root too, in a session bus):
+    dbus-run-session -- orca_play.py SCRIPTED_GAME [TRANSCRIPT]
+
+SCRIPTED_GAME is the game with scripted months: "lose" reaches a bankruptcy
+and the loss in one month, "win" the win. The test starts its own X server
+(Xvfb), openbox, speech-dispatcher with a module that appends every
+utterance to a file, and Orca with its default settings, all in a temporary
+home; it presses keys with xdotool and, after each key, waits until Orca has
+said what the player must hear. It writes what Orca said at each moment to
+TRANSCRIPT, if given, and to its output.
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 20.0
+
+SPEECHD_CONF = """\
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule "file"
+LanguageDefaultModule "fi" "file"
+LanguageDefaultModule "en" "file"
+AudioOutputMethod "alsa"
+Timeout 0
+"""
+
+# Every utterance as one line of the speech file; the module plays nothing.
+MODULE_CONF = """\
+GenericExecuteSynth "echo \\'$DATA\\' >> {speech}"
+GenericStripPunctChars ""
+GenericLanguage "fi" "fi" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "fi" "MALE1" "fi"
+AddVoice "en" "MALE1" "en"
+"""
+
+ASOUNDRC = """\
+pcm.!default { type null }
+ctl.!default { type hw card 0 }
+"""
+
+
+class Session:
+    """The desktop of one test: X server, window manager, speech and Orca."""
+
+    def __init__(self, home):
+        self.home = home
+        self.speech = os.path.join(home, "speech.txt")
+        self.processes = []
+        self.heard = 0  # lines of the speech file already taken
+        self.transcript = []
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        config = os.path.join(home, "config")
+        speechd = os.path.join(config, "speech-dispatcher")
+        os.makedirs(os.path.join(speechd, "modules"))
+        with open(os.path.join(speechd, "speechd.conf"), "w") as out:
+            out.write(SPEECHD_CONF)
+        with open(os.path.join(speechd, "modules", "file.conf"), "w") as out:
+            out.write(MODULE_CONF.format(speech=self.speech))
+        with open(os.path.join(home, ".asoundrc"), "w") as out:
+            out.write(ASOUNDRC)
+        open(self.speech, "w").close()
+        self.socket = os.path.join(runtime, "speechd.sock")
+        self.env = dict(
+            os.environ, HOME=home, XDG_CONFIG_HOME=config,
+            XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
+            XDG_RUNTIME_DIR=runtime, SPEECHD_ADDRESS=f"unix_socket:{self.socket}",
+            LANG="C.UTF-8", LC_ALL="C.UTF-8", GTK_A11Y="atspi", NO_AT_BRIDGE="0",
+            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.speechd_config = speechd
+
+    def start(self, what, command, **kwargs):
+        log = open(os.path.join(self.home, f"{what}.log"), "w")
+        process = subprocess.Popen(command, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                                   **kwargs)
+        self.processes.append((what, process))
+        return process
+
+    def start_desktop(self):
+        read_end, write_end = os.pipe()
+        self.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                            "-nolisten", "tcp"], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            number = display.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb did not start")
+        self.env["DISPLAY"] = f":{number}"
+        self.start("openbox", ["openbox", "--sm-disable"])
+        self.start("speechd", ["speech-dispatcher", "-s", "-t", "0", "-C", self.speechd_config,
+                               "-c", "unix_socket", "-S", self.socket])
+        self.wait_for("speech-dispatcher's socket", lambda: os.path.exists(self.socket))
+        self.start("orca", ["orca", "--replace"])
+        self.expect("Orca starts", ["Screen reader on"])
+
+    def stop(self):
+        """Stops every process it started, latest first, and waits until each is reaped."""
+        for _, process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=3)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def wait_for(self, what, probe, timeout=TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while not probe():
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out waiting for {what}")
+            time.sleep(0.1)
+
+    def lines(self):
+        with open(self.speech, encoding="utf-8", errors="replace") as speech:
+            return [line.rstrip("\n") for line in speech]
+
+    def expect(self, moment, phrases, absent=()):
+        """Waits until Orca has said every phrase, in this order, since the last moment; then
+        records what it said at this moment. Fails on a phrase of absent."""
+        found = []
+
+        def said():
+            heard = self.lines()[self.heard:]
+            text = spoken_text(heard)
+            position = 0
+            for phrase in phrases:
+                at = text.find(phrase, position)
+                if at < 0:
+                    return False
+                position = at + len(phrase)
+            found[:] = heard
+            return True
+        try:
+            self.wait_for(f"Orca to say {phrases!r} at '{moment}'", said)
+        except AssertionError:
+            heard = self.lines()[self.heard:]
+            raise AssertionError(f"at '{moment}' Orca said only: {heard!r}; "
+                                 f"expected in order: {phrases!r}")
+        # What follows at once belongs to the same moment.
+        settled = len(self.lines())
+        while True:
+            time.sleep(0.4)
+            now = len(self.lines())
+            if now == settled:
+                break
+            settled = now
+        heard = self.lines()[self.heard:]
+        self.heard = len(self.lines())
+        for phrase in absent:
+            if any(phrase in line for line in heard):
+                raise AssertionError(f"at '{moment}' Orca said {phrase!r}: {heard!r}")
+        self.transcript.append((moment, heard))
+        return heard
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "60", *keys], env=self.env, check=True)
+
+    def focus(self, button, key="Tab", tries=25):
+        """Presses key until Orca names the button as the one with the focus."""
+        for _ in range(tries):
+            start = len(self.lines())
+            self.key(key)
+            named = []
+
+            def focused():
+                named[:] = [line for line in self.lines()[start:] if "push button" in line]
+                return named
+            self.wait_for(f"{key} to move the focus", focused)
+            if button + " push button" in named[0]:
+                return self.expect(f"{key} to {button}", [button])
+        raise AssertionError(f"{key} never reached {button}")
+
+    def press(self, button, times, moment, phrases, key="Tab"):
+        """Moves the focus to the button with key, presses it with Space, and expects the
+        phrases."""
+        self.focus(button, key)
+        for _ in range(times):
+            self.key("space")
+        return self.expect(moment, phrases)
+
+
+def spoken_text(lines):
+    """The utterances as one text: the speech module says a sentence a line."""
+    return " ".join(" ".join(line.split()) for line in lines)
+
+
+def end_by_ok(session, process):
+    """Presses the focused "OK" of the outcome window, which ends the game."""
+    session.key("space")
+    if process.wait(timeout=TIMEOUT) != 0:
+        raise AssertionError("the game did not end cleanly")
+
+
+def play_losing_game(session, game):
+    """Start, help, board, a buy, a sale, months, a bankruptcy, and a bankruptcy with the loss."""
+    process = session.start("game-lose", [game, "lose"])
+    session.expect("start", ["Kurssiralli, aloitus", "Pelaamaan push button"])
+    session.press("Info", 1, "help", ["Kurssiralli, peliohje", "Peliohje read only text"])
+    session.key("alt+F4")
+    session.expect("back from help", ["Kurssiralli, aloitus"])
+    session.press("Pelaamaan", 1, "board", [
+        "Kurssiralli, pelilauta", "Rahaa 1000 euroa. Karkki King Oy 3,35, omistat 0.",
+        "Mc Burger Oy 37,50, omistat 0.", "Osta Karkki King Oy push button"], key="shift+Tab")
+    session.key("space")
+    session.expect("buy", ["Ostit Karkki King Oy:n osakkeen. Rahaa 996,65 euroa. Omistat 1."])
+    session.press("Myy Karkki King Oy", 1, "sale",
+                  ["Myit Karkki King Oy:n osakkeen. Rahaa 1000 euroa. Omistat 0."])
+    session.press("Seuraava kuukausi", 1, "month", [
+        "Uusi kuukausi. Karkki King Oy 1,36, laski. Malio Oy 7,06, laski. Somero Oy 25,35, nousi.",
+        "Mc Burger Oy 37,9, nousi. Rahaa 1000 euroa."])
+    session.key("space")
+    session.expect("second month", ["Karkki King Oy 0,37, laski.", "Rahaa 1000 euroa."])
+    session.key("space")
+    session.expect("month of a bankruptcy", [
+        "Kurssiralli, konkurssi-ilmoitus dialog Karkki King Oy",
+        "on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.",
+        "Karkki King Oy 3,1, laski.", "Rahaa 1000 euroa. Karkki King Oy on väliaikaisesti "
+        "konkurssissa. Menetit kaikki yhtiön osakkeet.", "Ok push button"])
+    session.key("space")
+    session.expect("notice closed", ["Kurssiralli, pelilauta", "push button"])
+    session.press("Osta Rambonia Oy", 17, "17 buys, into debt", [
+        "Ostit Rambonia Oy:n osakkeen.",
+        "Rahaa -58,25 euroa. Rahat ovat alle nollan. Omistat 17."])
+    session.press("Seuraava kuukausi", 1, "month of a bankruptcy and the loss", [
+        "Kurssiralli, häviö dialog Voi voi, kävi niin että rahasi pääsivät loppumaan.",
+        "Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi.",
+        "Rahaa -58,25 euroa. Rahat ovat alle nollan.",
+        "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.",
+        "Voi voi, kävi niin että rahasi pääsivät loppumaan.", "OK push button"])
+    end_by_ok(session, process)
+
+
+def play_winning_game(session, game):
+    """Nineteen shares of Gigasofta held for 24 rising months, sold, and the month of the win."""
+    process = session.start("game-win", [game, "win"])
+    session.expect("start", ["Kurssiralli, aloitus", "Pelaamaan push button"])
+    session.key("space")
+    session.expect("board", ["Kurssiralli, pelilauta", "Osta Karkki King Oy push button"])
+    session.press("Osta Gigasofta Oy", 19, "19 buys",
+                  ["Ostit Gigasofta Oy:n osakkeen. Rahaa 4,4 euroa. Omistat 19."])
+    session.press("Seuraava kuukausi", 24, "24 months",
+                  ["Gigasofta Oy 532,16, nousi.", "Rahaa 4,4 euroa."])
+    session.press("Myy Gigasofta Oy", 19, "19 sales",
+                  ["Myit Gigasofta Oy:n osakkeen. Rahaa 10115,44 euroa. Omistat 0."])
+    session.press("Seuraava kuukausi", 1, "month of the win", [
+        "Kurssiralli, voitto dialog Onneksi olkoon pääsit pelin läpi!!!",
+        "Gigasofta Oy 552,15, nousi.",
+        "Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!!", "OK push button"])
+    end_by_ok(session, process)
+
+
+def main():
+    game = sys.argv[1]
+    home = tempfile.mkdtemp(prefix="orca-play-")
+    session = Session(home)
+    failure = None
+    try:
+        session.start_desktop()
+        play_losing_game(session, game)
+        play_winning_game(session, game)
+    except AssertionError as error:
+        failure = error
+    finally:
+        session.stop()
+    report = []
+    for moment, heard in session.transcript:
+        report.append(f"[{moment}]")
+        report.extend(f"    {line}" for line in heard)
+    text = "\n".join(report)
+    print(text)
+    if len(sys.argv) > 2:
+        with open(sys.argv[2], "w", encoding="utf-8") as out:
+            out.write(text + "\n")
+    if failure:
+        print(f"FAILED: {failure}\n(logs in {home})")
+        return 1
+    print("Orca said what the player must hear at every moment of both games")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
