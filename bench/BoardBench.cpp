@@ -1,6 +1,7 @@
 // Benchmarks of the board through real clicks on the offscreen platform: a
 // month step and a trade, each with the refresh and repaint of every control.
 #include "market/RandomSource.h"
+#include "screens/GameApplication.h"
 #include "screens/WindowRegistry.h"
 
 #include <QApplication>
@@ -62,8 +63,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    screens::GameApplication app(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

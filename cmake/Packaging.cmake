@@ -71,9 +71,6 @@ else()
     message(STATUS "Kurssiralli: no drawn pictures yet, the icons are not installed")
 endif()
 
-# The running game names itself by the same id as its desktop entry.
-target_compile_definitions(kurssiralli PRIVATE KURSSIRALLI_APP_ID="${KURSSIRALLI_APP_ID}")
-
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "kurssiralli")
 set(CPACK_PACKAGE_VENDOR "Lumiokka software")

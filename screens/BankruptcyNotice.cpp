@@ -15,11 +15,11 @@ namespace {
 // The name's box reaches past the right edge and is cut off there.
 // clang-format off
 constexpr std::array<ControlRow, 3> Controls{{
-    {"yritys", Kind::Label, {120, 120, 3495, 495}, "Label1", {"", "Konkurssiin mennyt yhtiö"}, 0,
+    {BankruptcyNotice::CompanyName, Kind::Label, {120, 120, 3495, 495}, "Label1", {"", "Konkurssiin mennyt yhtiö"}, 0,
      Face::Comic12BoldUnderlined},
     {"Label1", Kind::Label, {120, 600, 3255, 1095},
      "on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet."},
-    {"Command1", Kind::Button, {840, 1800, 1575, 495}, "Ok", {"", "Sulkee ilmoituksen"}, 1},
+    {BankruptcyNotice::OkButton, Kind::Button, {840, 1800, 1575, 495}, "Ok", {"", "Sulkee ilmoituksen"}, 1},
 }};
 // clang-format on
 
@@ -29,13 +29,13 @@ BankruptcyNotice::BankruptcyNotice(WindowRegistry& windows)
     : GameWindow(windows, WindowId::Bankruptcy, twipsSize(3555, 2370), twipsPoint(4485, 3840),
                  FrameClose::HideWindow) {
     addControls(this, Controls);
-    yritys_ = control<QLabel>("yritys");
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this,
+    companyName_ = control<QLabel>(CompanyName);
+    connect(control<QPushButton>(OkButton), &QPushButton::clicked, this,
             [this] { this->windows().hide(id()); });
 }
 
 void BankruptcyNotice::setCompanyName(const QString& name) {
-    yritys_->setText(name);
+    companyName_->setText(name);
 }
 
 } // namespace screens

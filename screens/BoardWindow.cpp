@@ -2,8 +2,8 @@
 #include "BoardWindow.h"
 
 #include "Announcer.h"
-#include "BoardRows.h"
 #include "BoardSpeech.h"
+#include "CompanyControlNames.h"
 #include "Controls.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
@@ -46,7 +46,7 @@ constexpr std::array<ControlRow, 16> Grid{{
     {"Label6", Kind::Label, {4200, 0, 1335, 375}, "Omistus:", {}, 0, Face::Comic1425},
     {"Label1", Kind::Label, {5760, 0, 2175, 375}, "Rahat:"},
     {"Label3(0)", Kind::Label, {7440, 0, 375, 375}, "€", {}, 0, Face::Sans135},
-    {"Raha", Kind::Label, {6480, 0, 975, 375}, "", {"Rahat", "Rahasi euroina"}, 0, Face::Comic12,
+    {BoardWindow::MoneyField, Kind::Label, {6480, 0, 975, 375}, "", {"Rahat", "Rahasi euroina"}, 0, Face::Comic12,
      Look::Field},
 }};
 // clang-format on
@@ -55,38 +55,38 @@ constexpr std::array<ControlRow, 16> Grid{{
 // The board's row table names it and gives a button its focus place; "%1" in
 // its texts stands for the company's name.
 struct Column {
-    std::string_view BoardRow::*name;
+    std::string_view CompanyControlNames::*name;
     ControlRow control;
-    int BoardRow::*focus = nullptr;
+    int CompanyControlNames::*focus = nullptr;
 };
 
 constexpr int RowPitch = 720;
 
 // clang-format off
 constexpr std::array<Column, 9> Columns{{
-    {&BoardRow::fallArrow,
+    {&CompanyControlNames::fallArrow,
      {"", Kind::Picture, {2160, 600, 480, 480}, Picture::FallArrow,
       {"%1:n kurssi laski", "Kurssi laski viime kuussa"}}},
-    {&BoardRow::riseArrow,
+    {&CompanyControlNames::riseArrow,
      {"", Kind::Picture, {2160, 600, 480, 480}, Picture::RiseArrow,
       {"%1:n kurssi nousi", "Kurssi nousi viime kuussa"}}},
-    {&BoardRow::name, {"", Kind::Label, {0, 600, 2175, 495}, "%1", {}, 0, Face::Comic1575}},
-    {&BoardRow::price,
+    {&CompanyControlNames::name, {"", Kind::Label, {0, 600, 2175, 495}, "%1", {}, 0, Face::Comic1575}},
+    {&CompanyControlNames::price,
      {"", Kind::Label, {2760, 600, 855, 375}, "",
       {"%1:n kurssi", "Yhden osakkeen hinta euroina"}, 0, Face::Comic12, Look::Field}},
-    {&BoardRow::euro, {"", Kind::Label, {3720, 600, 255, 375}, "€", {}, 0, Face::Sans135}},
-    {&BoardRow::holding,
+    {&CompanyControlNames::euro, {"", Kind::Label, {3720, 600, 255, 375}, "€", {}, 0, Face::Sans135}},
+    {&CompanyControlNames::holding,
      {"", Kind::Label, {4320, 600, 735, 375}, "",
       {"%1:n omistus", "Omistamiesi osakkeiden määrä kappaleina"}, 0, Face::Comic12, Look::Field}},
-    {&BoardRow::unit, {"", Kind::Label, {5160, 600, 375, 375}, "Kpl"}},
-    {&BoardRow::buy,
+    {&CompanyControlNames::unit, {"", Kind::Label, {5160, 600, 375, 375}, "Kpl"}},
+    {&CompanyControlNames::buy,
      {"", Kind::Button, {5760, 600, 855, 375}, "Osta",
       {"Osta %1", "Ostaa yhden osakkeen kurssin hinnalla"}},
-     &BoardRow::buyFocus},
-    {&BoardRow::sell,
+     &CompanyControlNames::buyFocus},
+    {&CompanyControlNames::sell,
      {"", Kind::Button, {6720, 600, 855, 375}, "Myy",
       {"Myy %1", "Myy yhden osakkeen kurssin hinnalla"}},
-     &BoardRow::sellFocus},
+     &CompanyControlNames::sellFocus},
 }};
 // clang-format on
 
@@ -95,8 +95,8 @@ constexpr std::array<Column, 9> Columns{{
 constexpr std::array<ControlRow, 3> BottomStrip{{
     {"Image1", Kind::Picture, {1920, 4920, 3750, 750}, Picture::SmallBanner,
      {"Kurssiralli", "Pelin nimi"}},
-    {"Command1", Kind::Button, {0, 4920, 1815, 735}, "Lopetus", {"", "Lopettaa pelin"}, 14},
-    {"Kuukausi", Kind::Button, {5760, 4920, 1815, 735}, "Seuraava kuukausi",
+    {BoardWindow::QuitButton, Kind::Button, {0, 4920, 1815, 735}, "Lopetus", {"", "Lopettaa pelin"}, 14},
+    {BoardWindow::MonthButton, Kind::Button, {5760, 4920, 1815, 735}, "Seuraava kuukausi",
      {"", "Siirtää peliä kuukauden eteenpäin: kurssit muuttuvat"}, 3},
 }};
 // clang-format on
@@ -115,16 +115,17 @@ const std::vector<ControlRow>& boardTable() {
     static std::deque<std::string> texts;
     static const std::vector<ControlRow> table = [] {
         std::vector<ControlRow> rows(Grid.begin(), Grid.end());
-        for (std::size_t r = 0; r < market::CompanyCount; ++r) {
-            const BoardRow& names = BoardRows[r];
-            const std::string_view company = market::CompanyTable[r].name;
+        for (std::size_t company = 0; company < market::CompanyCount; ++company) {
+            const CompanyControlNames& names = CompanyControls[company];
+            const std::string_view companyName = market::CompanyTable[company].name;
             for (const Column& column : Columns) {
                 ControlRow row = column.control;
                 row.name = names.*column.name;
-                row.box.y += RowPitch * int(r);
+                row.box.y += RowPitch * int(company);
                 if (const auto* text = std::get_if<std::string_view>(&row.content))
-                    row.content = std::string_view(texts.emplace_back(withCompany(*text, company)));
-                row.reader.name = texts.emplace_back(withCompany(row.reader.name, company));
+                    row.content =
+                        std::string_view(texts.emplace_back(withCompany(*text, companyName)));
+                row.reader.name = texts.emplace_back(withCompany(row.reader.name, companyName));
                 if (column.focus)
                     row.focus = names.*column.focus;
                 rows.push_back(row);
@@ -144,12 +145,12 @@ BoardWindow::BoardWindow(WindowRegistry& windows)
       random_(windows.newRandomSource()), requests_(windows) {
     auto* menuBar = new QMenuBar(this);
     QMenu* gameMenu = menuBar->addMenu(QStringLiteral("&Peli"));
-    gameMenu->setObjectName(QStringLiteral("mnuPeli"));
+    gameMenu->setObjectName(toQString(GameMenu));
     QAction* helpAction = gameMenu->addAction(QStringLiteral("&Helppi"));
-    helpAction->setObjectName(QStringLiteral("mnuHelppi"));
+    helpAction->setObjectName(toQString(HelpItem));
     helpAction->setShortcut(Qt::Key_F1);
     QAction* quitAction = gameMenu->addAction(QStringLiteral("&Lopetus"));
-    quitAction->setObjectName(QStringLiteral("mnuLopetus"));
+    quitAction->setObjectName(toQString(QuitItem));
     quitAction->setShortcut(Qt::Key_F12);
     for (QAction* action : {helpAction, quitAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -157,17 +158,20 @@ BoardWindow::BoardWindow(WindowRegistry& windows)
     }
     addControls(attachMenuBar(menuBar), boardTable());
 
-    money_ = control<QLabel>("Raha");
-    for (std::size_t r = 0; r < market::CompanyCount; ++r) {
-        const BoardRow& names = BoardRows[r];
-        rows_[r] = {control<QLabel>(names.price),     control<QLabel>(names.holding),
-                    control<QPushButton>(names.buy),  control<QPushButton>(names.sell),
-                    control<QLabel>(names.fallArrow), control<QLabel>(names.riseArrow)};
-        connect(rows_[r].buy, &QPushButton::clicked, this, [this, r] { buy(r); });
-        connect(rows_[r].sell, &QPushButton::clicked, this, [this, r] { sell(r); });
+    money_ = control<QLabel>(MoneyField);
+    for (std::size_t company = 0; company < market::CompanyCount; ++company) {
+        const CompanyControlNames& names = CompanyControls[company];
+        companies_[company] = {control<QLabel>(names.price),     control<QLabel>(names.holding),
+                               control<QPushButton>(names.buy),  control<QPushButton>(names.sell),
+                               control<QLabel>(names.fallArrow), control<QLabel>(names.riseArrow)};
+        connect(companies_[company].buy, &QPushButton::clicked, this,
+                [this, company] { buy(company); });
+        connect(companies_[company].sell, &QPushButton::clicked, this,
+                [this, company] { sell(company); });
     }
-    connect(control<QPushButton>("Kuukausi"), &QPushButton::clicked, this, &BoardWindow::nextMonth);
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this,
+    connect(control<QPushButton>(MonthButton), &QPushButton::clicked, this,
+            &BoardWindow::nextMonth);
+    connect(control<QPushButton>(QuitButton), &QPushButton::clicked, this,
             [this] { this->windows().end(); });
     connect(quitAction, &QAction::triggered, this, [this] { this->windows().end(); });
     connect(helpAction, &QAction::triggered, this,
@@ -177,16 +181,16 @@ BoardWindow::BoardWindow(WindowRegistry& windows)
     Announcer::of(*this).announce(boardSentence(state_));
 }
 
-void BoardWindow::buy(std::size_t row) {
-    market::buy(state_, row);
+void BoardWindow::buy(std::size_t company) {
+    market::buy(state_, company);
     showState();
-    Announcer::of(*this).announce(tradeSentence(state_, row, true));
+    Announcer::of(*this).announce(tradeSentence(state_, company, true));
 }
 
-void BoardWindow::sell(std::size_t row) {
-    market::sell(state_, row);
+void BoardWindow::sell(std::size_t company) {
+    market::sell(state_, company);
     showState();
-    Announcer::of(*this).announce(tradeSentence(state_, row, false));
+    Announcer::of(*this).announce(tradeSentence(state_, company, false));
 }
 
 void BoardWindow::nextMonth() {
@@ -200,9 +204,9 @@ void BoardWindow::nextMonth() {
 
 void BoardWindow::showState() {
     money_->setText(toQString(state_.money));
-    for (std::size_t row = 0; row < market::CompanyCount; ++row) {
-        const market::CompanyRow& state = state_.rows[row];
-        RowWidgets& controls = rows_[row];
+    for (std::size_t company = 0; company < market::CompanyCount; ++company) {
+        const market::CompanyRow& state = state_.rows[company];
+        CompanyWidgets& controls = companies_[company];
         controls.price->setText(toQString(state.price));
         controls.holding->setText(toQString(state.holding));
         controls.buy->setEnabled(state.buyEnabled);

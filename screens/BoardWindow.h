@@ -24,9 +24,17 @@ public:
 
     const market::BoardState& state() const { return state_; }
 
+    // Object names of the controls outside the company rows, and of the menu.
+    static constexpr std::string_view MoneyField = "Raha";
+    static constexpr std::string_view MonthButton = "Kuukausi";
+    static constexpr std::string_view QuitButton = "Command1";
+    static constexpr std::string_view GameMenu = "mnuPeli";
+    static constexpr std::string_view HelpItem = "mnuHelppi";
+    static constexpr std::string_view QuitItem = "mnuLopetus";
+
 private:
-    // The controls that show one company row's texts and flags.
-    struct RowWidgets {
+    // The controls that show one company's texts and flags.
+    struct CompanyWidgets {
         QLabel* price = nullptr;
         QLabel* holding = nullptr;
         QPushButton* buy = nullptr;
@@ -35,8 +43,8 @@ private:
         QLabel* riseArrow = nullptr;
     };
 
-    void buy(std::size_t row);
-    void sell(std::size_t row);
+    void buy(std::size_t company);
+    void sell(std::size_t company);
     void nextMonth();
     // Writes every text and flag of the state into its control.
     void showState();
@@ -45,7 +53,7 @@ private:
     std::unique_ptr<market::RandomSource> random_;
     GameRequests requests_;
     QLabel* money_ = nullptr;
-    std::array<RowWidgets, market::CompanyCount> rows_{};
+    std::array<CompanyWidgets, market::CompanyCount> companies_{};
 };
 
 } // namespace screens

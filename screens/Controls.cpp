@@ -1,6 +1,7 @@
 // Builds one control from its row, in its kind's way.
 #include "Controls.h"
 
+#include "FieldLabel.h"
 #include "Twips.h"
 #include "WrapButton.h"
 
@@ -21,7 +22,8 @@ QRect rectOf(const ControlRow& row) {
 }
 
 QWidget* makeLabel(QWidget* parent, const ControlRow& row) {
-    auto* label = new QLabel(textOf(row), parent);
+    QLabel* label = row.look == Look::Field ? new FieldLabel(parent) : new QLabel(parent);
+    label->setText(textOf(row));
     label->setTextFormat(Qt::PlainText);
     label->setFont(faceFont(row.face));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -133,6 +135,10 @@ QWidget* makeControl(QWidget* parent, const ControlRow& row) {
         break;
     }
     control->setObjectName(toQString(row.name));
+    if (!row.reader.name.empty())
+        control->setAccessibleName(toQString(row.reader.name));
+    if (!row.reader.description.empty())
+        control->setAccessibleDescription(toQString(row.reader.description));
     control->setGeometry(row.kind == Kind::Line ? lineRect(row) : rectOf(row));
     return control;
 }

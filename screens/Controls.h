@@ -16,15 +16,9 @@ QString toQString(std::string_view utf8);
 
 QFont faceFont(Face face);
 
-// Whether a label of this look is a field: a screen reader reads its current
-// text as its value.
-constexpr bool isField(Look look) {
-    return look == Look::Field;
-}
-
-// The row's control, a child of parent, named, placed, filled and set in its
-// font and look. A label's text wraps at spaces inside its box and is cut off
-// at the box's edges; it never grows and takes no focus. A button's caption
+// The row's control, a child of parent, named for the program and the screen
+// reader, placed, filled and set in its font and look. A label's text wraps at spaces inside its
+// box and is cut off at the box's edges; it never grows and takes no focus. A button's caption
 // wraps where the button is too narrow. A picture is drawn unscaled at its
 // place's top-left corner. A line is solid, one pixel wide, in the text
 // colour, and stops before its end point. The text box is read-only, wraps at

@@ -77,8 +77,6 @@ void GameWindow::addControls(QWidget* parent, std::span<const ControlRow> rows) 
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlRow& row : rows) {
         QWidget* control = makeControl(parent, row);
-        readerTexts_.insert(control, {toQString(row.reader.name), toQString(row.reader.description),
-                                      isField(row.look)});
         if (row.focus > 0)
             focusable.emplace_back(row.focus, control);
     }
@@ -91,11 +89,6 @@ void GameWindow::addControls(QWidget* parent, std::span<const ControlRow> rows) 
 
 QWidget* GameWindow::namedControl(std::string_view name) const {
     return findChild<QWidget*>(toQString(name));
-}
-
-const Accessibility::Text* GameWindow::readerText(const QWidget& control) const {
-    const auto found = readerTexts_.constFind(&control);
-    return found == readerTexts_.cend() ? nullptr : &found.value();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

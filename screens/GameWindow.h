@@ -2,12 +2,10 @@
 // an optional background picture, and the controls built from the window's table.
 #pragma once
 
-#include "Accessibility.h"
 #include "ControlRow.h"
 #include "WindowId.h"
 #include "assets/Pictures.h"
 
-#include <QHash>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -32,10 +30,6 @@ public:
     // area's top-left corner first stands on the screen.
     GameWindow(WindowRegistry& windows, WindowId id, QSize clientSize, QPoint firstPlace,
                FrameClose frameClose);
-
-    // What a screen reader says of this window's control, from its row; null
-    // for a control that no row made.
-    const Accessibility::Text* readerText(const QWidget& control) const;
 
     WindowId id() const { return id_; }
 
@@ -84,7 +78,6 @@ private:
     QPoint firstPlace_;
     FrameClose frameClose_;
     std::vector<QWidget*> focusOrder_;
-    QHash<const QWidget*, Accessibility::Text> readerTexts_;
     std::optional<pictures::Picture> background_;
     bool placed_ = false;
 };

@@ -16,9 +16,9 @@ const std::string Text = helpText();
 
 // clang-format off
 const std::array<ControlRow, 2> Controls{{
-    {"Text1", Kind::TextBox, {120, 120, 5175, 3255}, std::string_view(Text),
+    {HelpWindow::RulesText, Kind::TextBox, {120, 120, 5175, 3255}, std::string_view(Text),
      {"Peliohje", "Pelin säännöt ja tekijät"}, 1},
-    {"alkuun", Kind::Button, {1200, 3480, 2895, 495}, "Okei asia selvä",
+    {HelpWindow::CloseButton, Kind::Button, {1200, 3480, 2895, 495}, "Okei asia selvä",
      {"", "Sulkee peliohjeen"}, 2, Face::Comic1425},
 }};
 // clang-format on
@@ -29,7 +29,7 @@ HelpWindow::HelpWindow(WindowRegistry& windows)
     : GameWindow(windows, WindowId::Help, twipsSize(5400, 4065), twipsPoint(3885, 2925),
                  FrameClose::HideWindow) {
     addControls(this, Controls);
-    connect(control<QPushButton>("alkuun"), &QPushButton::clicked, this,
+    connect(control<QPushButton>(CloseButton), &QPushButton::clicked, this,
             [this] { this->windows().hide(id()); });
 }
 

@@ -9,6 +9,10 @@ class HelpWindow : public GameWindow {
     Q_OBJECT
 public:
     explicit HelpWindow(WindowRegistry& windows);
+
+    // Object names of the controls.
+    static constexpr std::string_view RulesText = "Text1";
+    static constexpr std::string_view CloseButton = "alkuun";
 };
 
 } // namespace screens

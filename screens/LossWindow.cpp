@@ -16,7 +16,7 @@ constexpr std::array<ControlRow, 2> Controls{{
     {"Label1", Kind::Label, {360, 120, 2895, 1335},
      "Voi voi, kävi niin että rahasi pääsivät loppumaan. ", {}, 0, Face::Comic1425,
      Look::OnPicture},
-    {"Command1", Kind::Button, {720, 2040, 2415, 735}, "OK", {"", "Lopettaa pelin"}, 1,
+    {LossWindow::OkButton, Kind::Button, {720, 2040, 2415, 735}, "OK", {"", "Lopettaa pelin"}, 1,
      Face::Comic1425},
 }};
 // clang-format on
@@ -28,7 +28,7 @@ LossWindow::LossWindow(WindowRegistry& windows)
                  FrameClose::EndProgram) {
     setBackground(pictures::Picture::LossBackground); // its last row is cut off
     addControls(this, Controls);
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this,
+    connect(control<QPushButton>(OkButton), &QPushButton::clicked, this,
             [this] { this->windows().end(); });
 }
 

@@ -9,6 +9,9 @@ class LossWindow : public GameWindow {
     Q_OBJECT
 public:
     explicit LossWindow(WindowRegistry& windows);
+
+    // Object name of the one button.
+    static constexpr std::string_view OkButton = "Command1";
 };
 
 } // namespace screens

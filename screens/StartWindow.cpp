@@ -17,9 +17,9 @@ namespace {
 constexpr std::array<ControlRow, 4> Controls{{
     {"Image1", Kind::Picture, {0, 0, 4500, 1500}, pictures::Picture::TitleBanner,
      {"Kurssiralli", "Pelin nimi"}},
-    {"Command1", Kind::Button, {960, 1680, 2535, 735}, "Pelaamaan", {"", "Aloittaa pelin"}, 1},
-    {"Command3", Kind::Button, {960, 2520, 2535, 735}, "Info", {"", "Näyttää peliohjeen"}, 3},
-    {"Command2", Kind::Button, {960, 3360, 2535, 735}, "Lopetus", {"", "Lopettaa pelin"}, 2},
+    {StartWindow::PlayButton, Kind::Button, {960, 1680, 2535, 735}, "Pelaamaan", {"", "Aloittaa pelin"}, 1},
+    {StartWindow::HelpButton, Kind::Button, {960, 2520, 2535, 735}, "Info", {"", "Näyttää peliohjeen"}, 3},
+    {StartWindow::QuitButton, Kind::Button, {960, 3360, 2535, 735}, "Lopetus", {"", "Lopettaa pelin"}, 2},
 }};
 // clang-format on
 
@@ -29,10 +29,10 @@ StartWindow::StartWindow(WindowRegistry& windows)
     : GameWindow(windows, WindowId::Start, twipsSize(4440, 4185), twipsPoint(4365, 2505),
                  FrameClose::EndProgram) {
     addControls(this, Controls);
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &StartWindow::play);
-    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this,
+    connect(control<QPushButton>(PlayButton), &QPushButton::clicked, this, &StartWindow::play);
+    connect(control<QPushButton>(HelpButton), &QPushButton::clicked, this,
             [this] { this->windows().show(WindowId::Help); });
-    connect(control<QPushButton>("Command2"), &QPushButton::clicked, this,
+    connect(control<QPushButton>(QuitButton), &QPushButton::clicked, this,
             [this] { this->windows().end(); });
 }
 

@@ -10,6 +10,11 @@ class StartWindow : public GameWindow {
 public:
     explicit StartWindow(WindowRegistry& windows);
 
+    // Object names of the controls.
+    static constexpr std::string_view PlayButton = "Command1";
+    static constexpr std::string_view HelpButton = "Command3";
+    static constexpr std::string_view QuitButton = "Command2";
+
 private:
     // Unloads this window, then shows the board.
     void play();

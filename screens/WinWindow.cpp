@@ -28,7 +28,7 @@ const std::array<ControlRow, 4> Controls{{
      {"Hurraava hahmo", ""}},
     {"Image2", Kind::Picture, {4080, 2040, 750, 750}, pictures::Picture::Cheer,
      {"Hurraava hahmo", ""}},
-    {"Command1", Kind::Button, {1200, 2040, 2535, 735}, "OK", {"", "Lopettaa pelin"}, 1,
+    {WinWindow::OkButton, Kind::Button, {1200, 2040, 2535, 735}, "OK", {"", "Lopettaa pelin"}, 1,
      Face::Comic1425},
 }};
 // clang-format on
@@ -41,7 +41,7 @@ WinWindow::WinWindow(WindowRegistry& windows)
     // Below the picture the window's own background shows.
     setBackground(pictures::Picture::WinBackground);
     addControls(this, Controls);
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this,
+    connect(control<QPushButton>(OkButton), &QPushButton::clicked, this,
             [this] { this->windows().end(); });
 }
 

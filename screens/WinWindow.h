@@ -9,6 +9,9 @@ class WinWindow : public GameWindow {
     Q_OBJECT
 public:
     explicit WinWindow(WindowRegistry& windows);
+
+    // Object name of the one button.
+    static constexpr std::string_view OkButton = "Command1";
 };
 
 } // namespace screens

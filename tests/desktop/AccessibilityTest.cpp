@@ -1,6 +1,4 @@
 // What a screen reader finds in every window, and the game played by keyboard alone.
-#include "screens/Accessibility.h"
-
 #include "GameFixture.h"
 
 #include <QAbstractButton>
@@ -16,13 +14,6 @@ using screens::WindowId;
 
 class AccessibilityTest : public testing_support::GameFixture {
 protected:
-    static void SetUpTestSuite() {
-        static bool installed = false;
-        if (!installed)
-            screens::Accessibility::install(*qobject_cast<QApplication*>(qApp));
-        installed = true;
-    }
-
     static QAccessibleInterface* reader(QWidget* widget) {
         QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
         EXPECT_NE(interface, nullptr) << widget->objectName().toStdString();
@@ -30,9 +21,10 @@ protected:
     }
 
     // What a screen reader says of the control: its name and its value.
-    std::pair<QString, QString> heard(WindowId id, std::string_view name) {
+    std::pair<std::string, std::string> heard(WindowId id, std::string_view name) {
         QAccessibleInterface* interface = reader(control(id, std::string(name).c_str()));
-        return {interface->text(QAccessible::Name), interface->text(QAccessible::Value)};
+        return {interface->text(QAccessible::Name).toStdString(),
+                interface->text(QAccessible::Value).toStdString()};
     }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -54,7 +46,7 @@ TEST_F(AccessibilityTest, EveryButtonAndTextOfEveryWindowHasItsOwnName) {
             const QString name = reader(widget)->text(QAccessible::Name);
             SCOPED_TRACE(window->objectName().toStdString() + "/" +
                          widget->objectName().toStdString());
-            EXPECT_FALSE(name.isEmpty());
+            EXPECT_FALSE(name.isEmpty()) << "the screen reader hears no name";
             // Same names in one window would leave the listener guessing
             // (the static "Kpl" units aside).
             if (name != "Kpl") {
@@ -62,7 +54,8 @@ TEST_F(AccessibilityTest, EveryButtonAndTextOfEveryWindowHasItsOwnName) {
             }
             names.insert(name);
             if (qobject_cast<QAbstractButton*>(widget)) {
-                EXPECT_FALSE(reader(widget)->text(QAccessible::Description).isEmpty());
+                EXPECT_FALSE(reader(widget)->text(QAccessible::Description).isEmpty())
+                    << "the screen reader hears no description";
             }
         }
         EXPECT_GT(controls, 0) << window->objectName().toStdString();
@@ -106,9 +99,9 @@ TEST_F(AccessibilityTest, BoardControlsSayWhichCompanyTheyAreFor) {
     for (const HeardRow& row : BoardRowsHeard) {
         SCOPED_TRACE(row.control);
         const auto [name, value] = heard(WindowId::Board, row.control);
-        EXPECT_EQ(name, QString::fromUtf8(row.name));
+        EXPECT_EQ(name, row.name);
         if (row.value != nullptr) {
-            EXPECT_EQ(value, QString::fromUtf8(row.value));
+            EXPECT_EQ(value, row.value);
         }
     }
     // Static labels keep their own text as their name.

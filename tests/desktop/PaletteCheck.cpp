@@ -11,7 +11,7 @@
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
 #include "market/CompanyTable.h"
-#include "screens/FontStandIns.h"
+#include "screens/GameApplication.h"
 #include "screens/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -248,9 +248,7 @@ bool isDark(const QPalette& palette) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    screens::installFontStandIns();
+    screens::GameApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     if (!folder.isEmpty())

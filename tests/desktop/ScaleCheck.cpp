@@ -11,6 +11,7 @@
 //                               and each window, shrunk back, looks like its
 //                               record
 #include "market/RandomSource.h"
+#include "screens/GameApplication.h"
 #include "screens/WindowRegistry.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ QStringList faults(QWidget* window, const QDir& folder, const QStringList& recor
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    screens::GameApplication app(argc, argv);
     if (argc != 3)
         return 2;
     const bool record = QString::fromLocal8Bit(argv[1]) == "record";

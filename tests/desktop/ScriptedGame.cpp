@@ -1,11 +1,9 @@
 // The game with scripted months instead of the clock, for the screen reader test: "lose" or "win".
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
-#include "screens/Accessibility.h"
-#include "screens/FontStandIns.h"
+#include "screens/GameApplication.h"
 #include "screens/WindowRegistry.h"
 
-#include <QApplication>
 #include <cstring>
 #include <vector>
 
@@ -48,10 +46,7 @@ int main(int argc, char* argv[]) {
         return 2;
 
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    screens::Accessibility::install(app);
-    QApplication::setQuitOnLastWindowClosed(false);
-    screens::installFontStandIns();
+    screens::GameApplication app(qtArgc, argv);
 
     screens::WindowRegistry windows(testing_support::lend(random),
                                     [] { QCoreApplication::exit(0); });

@@ -8,10 +8,9 @@
 //                      screen without ending it
 #include "market/RandomSource.h"
 #include "screens/Controls.h"
-#include "screens/FontStandIns.h"
+#include "screens/GameApplication.h"
 #include "screens/WindowRegistry.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <cstdio>
 #include <memory>
@@ -37,9 +36,7 @@ protected:
 
 int main(int, char* argv[]) {
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    screens::installFontStandIns();
+    screens::GameApplication app(qtArgc, argv);
     const QString name = QString::fromLocal8Bit(argv[1] ? argv[1] : "");
     screens::WindowRegistry windows([] { return std::make_unique<market::ClockRandomSource>(); },
                                     [] { QCoreApplication::exit(0); });

@@ -1,5 +1,6 @@
 // Money, holdings and prices stay exact to the cent through buying, selling and the month step.
 #include "CentsText.h"
+#include "RecordedRequests.h"
 #include "ScriptedRandom.h"
 #include "market/MonthStep.h"
 #include "market/Trading.h"
@@ -28,20 +29,13 @@ const std::string& sweepText(long long cents) {
     return texts.at(static_cast<std::size_t>(cents + Reach));
 }
 
-class NoRequests final : public market::ScreenRequests {
-public:
-    void bankruptcyNotice(std::string_view) override {}
-    void loss() override {}
-    void win() override {}
-};
-
 // One month in which only the given row moves, by steps hundredths.
 void moveRow(BoardState& state, std::size_t row, int steps, bool rises) {
     std::vector<int> allSteps(market::CompanyCount, 0);
     allSteps[row] = steps;
     ScriptedRandom random;
     random.addMonth(allSteps, std::vector<bool>(market::CompanyCount, rises));
-    NoRequests requests;
+    testing_support::RecordedRequests requests;
     market::monthStep(state, random, requests);
 }
 
@@ -136,78 +130,58 @@ TEST(ExactCents, HoldingsCountWholeShares) {
     EXPECT_EQ(state.rows[0].holding, "9999999999998");
 }
 
-// Trading sweep: every money from -300,00 to 300,00 against prices spread
-// over the board's range; and every price a row can show up to 70,00
-// against every money that leaves a result within 0,50 of zero, where a
-// double goes wrong.
+// The sweep of the one sum the rules write, with its terms as the rules read
+// them: a buy or a sale adds the price, read from its text, to the money; a
+// month adds a step of whole hundredths (drawn / 100) to the start price.
+// Every money from -300,00 to 300,00 against prices spread over the board's
+// range, both ways; every price a row can show up to 70,00 against every
+// money that leaves a result within 0,50 of zero, where a double goes wrong;
+// every price a row can show up to 70,00 as a month's start against steps at
+// a stride prime to 100, both ways;
+// and every step a row can take against every start price it can bring
+// within 0,50 of zero. The table above plays one case of each rule.
 constexpr long long MoneyReach = 30000;
 constexpr long long LowestPrice = -499; // Somero Oy's deepest fall from its floor
 constexpr long long HighestPrice = 7000;
 constexpr long long PriceStride = 299;
 constexpr long long NearZero = 50;
+constexpr long long MostSteps = 2000; // Gigasofta Oy's step counts, the most of any row
+constexpr long long StepStride = 97;
 
-TEST(ExactCents, TradingSweepWritesWholeCents) {
-    BoardState state = BoardState::initial();
-    state.rows[0].holding = market::AmountText("500");
-    state.rows[0].sellEnabled = true;
-    const auto trade = [&state](long long money, long long price) -> testing::AssertionResult {
-        const std::string moneyText = sweepText(money);
-        state.rows[0].price = sweepText(price);
-        state.rows[0].buyEnabled = true;
-        state.money = moneyText;
-        market::buy(state, 0);
-        if (state.money != sweepText(money - price))
-            return testing::AssertionFailure()
-                   << moneyText << " - " << state.rows[0].price << " wrote " << state.money;
-        state.money = moneyText;
-        market::sell(state, 0);
-        if (state.money != sweepText(money + price))
-            return testing::AssertionFailure()
-                   << moneyText << " + " << state.rows[0].price << " wrote " << state.money;
-        return testing::AssertionSuccess();
-    };
-    for (long long price = LowestPrice; price <= HighestPrice; price += PriceStride)
-        for (long long money = -MoneyReach; money <= MoneyReach; ++money)
-            ASSERT_TRUE(trade(money, price));
-    for (long long price = LowestPrice; price <= HighestPrice; ++price)
-        for (long long result = -NearZero; result <= NearZero; ++result) {
-            ASSERT_TRUE(trade(price + result, price));
-            ASSERT_TRUE(trade(result - price, price));
-        }
+testing::AssertionResult sumsExactly(long long a, long long b, double bTerm) {
+    const market::AmountText written = market::writeSum(market::readAmount(sweepText(a)), bTerm);
+    if (written != sweepText(a + b))
+        return testing::AssertionFailure()
+               << sweepText(a) << " + " << sweepText(b) << " wrote " << written;
+    return testing::AssertionSuccess();
 }
 
-// Month sweep on Gigasofta Oy, the row that moves furthest: every start
-// price from its floor up to 70,00 against step counts at a stride prime to
-// 100, both ways; and every start price that a fall can bring within 0,50
-// of zero against each such fall.
-constexpr long long LowestStart = 2000; // its floor
-constexpr long long HighestStart = 7000;
-constexpr int StepStride = 97;
+testing::AssertionResult tradesExactly(long long money, long long price) {
+    const double priceTerm = market::readAmount(sweepText(price));
+    const testing::AssertionResult bought = sumsExactly(money, -price, -priceTerm);
+    return bought ? sumsExactly(money, price, priceTerm) : bought;
+}
 
-TEST(ExactCents, MonthSweepWritesWholeCents) {
-    constexpr std::size_t Row = 3;
-    const int stepCounts = market::CompanyTable[Row].stepCounts;
-    BoardState state = BoardState::initial();
-    const auto move = [&state](long long start, int step, bool rises) -> testing::AssertionResult {
-        state.rows[Row].price = sweepText(start);
-        moveRow(state, Row, step, rises);
-        if (state.rows[Row].price != sweepText(rises ? start + step : start - step))
-            return testing::AssertionFailure()
-                   << sweepText(start) << (rises ? " + " : " - ") << step << " hundredths wrote "
-                   << state.rows[Row].price;
-        return testing::AssertionSuccess();
-    };
-    for (long long start = LowestStart; start <= HighestStart; ++start)
-        for (int step = static_cast<int>(start % StepStride); step < stepCounts;
-             step += StepStride) {
-            ASSERT_TRUE(move(start, step, false));
-            ASSERT_TRUE(move(start, step, true));
+TEST(ExactCents, WriteSumSweepWritesWholeCents) {
+    for (long long price = LowestPrice; price <= HighestPrice; price += PriceStride)
+        for (long long money = -MoneyReach; money <= MoneyReach; ++money)
+            ASSERT_TRUE(tradesExactly(money, price));
+    for (long long price = LowestPrice; price <= HighestPrice; ++price)
+        for (long long result = -NearZero; result <= NearZero; ++result) {
+            ASSERT_TRUE(tradesExactly(price + result, price));
+            ASSERT_TRUE(tradesExactly(result - price, price));
         }
-    for (long long start = LowestStart; start < LowestStart + stepCounts + NearZero; ++start)
-        for (long long step = start - NearZero; step <= start + NearZero; ++step)
-            if (step >= 0 && step < stepCounts) {
-                ASSERT_TRUE(move(start, static_cast<int>(step), false));
-            }
+    for (long long start = LowestPrice; start <= HighestPrice; ++start)
+        for (long long step = (start - LowestPrice) % StepStride; step < MostSteps;
+             step += StepStride) {
+            ASSERT_TRUE(sumsExactly(start, -step, -(step / 100.0)));
+            ASSERT_TRUE(sumsExactly(start, step, step / 100.0));
+        }
+    for (long long step = 0; step < MostSteps; ++step)
+        for (long long start = step - NearZero; start <= step + NearZero; ++start) {
+            ASSERT_TRUE(sumsExactly(start, -step, -(step / 100.0)));
+            ASSERT_TRUE(sumsExactly(start, step, step / 100.0));
+        }
 }
 
 } // namespace

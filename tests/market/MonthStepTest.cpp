@@ -1,6 +1,7 @@
 // The month step with scripted draws: prices, arrows, bankruptcies, recoveries and the end.
 #include "market/MonthStep.h"
 
+#include "RecordedRequests.h"
 #include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,8 @@
 namespace {
 
 using market::BoardState;
+using testing_support::RecordedRequests;
 using testing_support::ScriptedRandom;
-
-// Records the requests in the order they are made.
-class RecordedRequests final : public market::ScreenRequests {
-public:
-    void bankruptcyNotice(std::string_view name) override {
-        log.push_back("notice " + std::string(name));
-    }
-    void loss() override { log.emplace_back("loss"); }
-    void win() override { log.emplace_back("win"); }
-    std::vector<std::string> log;
-};
 
 // Hands out numbers and records each reseed and draw in order, and what the
 // board looked like at each draw.

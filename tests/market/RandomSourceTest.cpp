@@ -1,6 +1,7 @@
 // The game's clock-seeded random source: range, reseeding and distribution.
 #include "market/RandomSource.h"
 
+#include "RecordedRequests.h"
 #include "market/MonthStep.h"
 
 #include <array>
@@ -32,19 +33,12 @@ TEST(ClockRandomSource, ImmediateReseedsDoNotRepeatTheirDraws) {
     }
 }
 
-class CountingRequests final : public market::ScreenRequests {
-public:
-    void bankruptcyNotice(std::string_view) override {}
-    void loss() override {}
-    void win() override {}
-};
-
 TEST(ClockRandomSource, MonthStepsDrawUniformStepsAndDirections) {
     // Row 1 has 200 step counts: over many months from a fixed start price,
     // every step count 0..199 and both directions turn up about equally.
     constexpr int Months = 100000;
     market::ClockRandomSource random;
-    CountingRequests requests;
+    testing_support::RecordedRequests requests;
     std::array<int, 200> steps{};
     int rises = 0;
     for (int m = 0; m < Months; ++m) {

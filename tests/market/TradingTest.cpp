@@ -2,6 +2,7 @@
 #include "market/Trading.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -49,6 +50,37 @@ TEST(Trading, EachRuleTouchesOnlyItsRowAndMoney) {
         EXPECT_EQ(state.money, moneyAfter[row]) << row;
     }
 }
+
+// One purchase from money 5 and holding 0: the money after it, and whether
+// the buy button stays enabled; only a price below 0 disables it.
+struct BuyCase {
+    const char* price;
+    const char* moneyAfter;
+    bool buyStaysEnabled;
+};
+
+void PrintTo(const BuyCase& c, std::ostream* out) {
+    *out << "buying at " << c.price;
+}
+
+class BuyAtPrice : public testing::TestWithParam<BuyCase> {};
+
+TEST_P(BuyAtPrice, DisablesBuyingOnlyBelowZero) {
+    const BuyCase c = GetParam();
+    BoardState state = boardWith("5", c.price, "0");
+    buy(state, 0);
+    EXPECT_EQ(state.money, c.moneyAfter);
+    EXPECT_EQ(state.rows[0].holding, "1");
+    EXPECT_EQ(state.rows[0].buyEnabled, c.buyStaysEnabled)
+        << "buying at " << c.price << (c.buyStaysEnabled ? " disabled" : " left enabled")
+        << " the buy button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BuyAtPrice,
+                         testing::Values(BuyCase{"-1,4", "6,4", false},
+                                         BuyCase{"-0,01", "5,01", false}, BuyCase{"0", "5", true},
+                                         BuyCase{"0,01", "4,99", true},
+                                         BuyCase{"3,35", "1,65", true}));
 
 TEST(Trading, BuyingAtANegativePriceAddsMoneyAndDisablesBuying) {
     BoardState state = boardWith("5", "-1,4", "0");

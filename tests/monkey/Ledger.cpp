@@ -3,7 +3,7 @@
 
 #include "CentsText.h"
 #include "market/CompanyTable.h"
-#include "screens/BoardRows.h"
+#include "screens/CompanyControlNames.h"
 #include "screens/BoardWindow.h"
 #include "screens/Controls.h"
 
@@ -47,8 +47,8 @@ void Ledger::watch(screens::BoardWindow& board) {
                              [this, click] { clicks_.push_back(click); });
     };
     for (std::size_t r = 0; r < market::CompanyCount; ++r) {
-        onClick(screens::BoardRows[r].buy, {Rule::Buy, r});
-        onClick(screens::BoardRows[r].sell, {Rule::Sell, r});
+        onClick(screens::CompanyControls[r].buy, {Rule::Buy, r});
+        onClick(screens::CompanyControls[r].sell, {Rule::Sell, r});
     }
     onClick("Kuukausi", {Rule::Month, 0});
 }
@@ -64,7 +64,7 @@ QString Ledger::check(screens::BoardWindow& board) {
     if (const std::string money = textOf(board, "Raha"); money != centsText(money_))
         return disagreement("Raha", money, centsText(money_));
     for (std::size_t r = 0; r < market::CompanyCount; ++r) {
-        const screens::BoardRow& controls = screens::BoardRows[r];
+        const screens::CompanyControlNames& controls = screens::CompanyControls[r];
         const std::string holding = textOf(board, controls.holding);
         if (holding != std::to_string(holdings_[r]))
             return disagreement(controls.holding, holding, std::to_string(holdings_[r]));
@@ -97,7 +97,7 @@ QString Ledger::book(const Click& click, const screens::BoardWindow& board) {
 QString Ledger::bookMonth(const screens::BoardWindow& board) {
     for (std::size_t r = 0; r < market::CompanyCount; ++r) {
         const market::Company& company = market::CompanyTable[r];
-        const std::string_view priceField = screens::BoardRows[r].price;
+        const std::string_view priceField = screens::CompanyControls[r].price;
         const std::string text = textOf(board, priceField);
         const std::optional<long long> price = readCents(text);
         if (!price || text != centsText(*price))

@@ -3,7 +3,7 @@
 
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
-#include "screens/BoardRows.h"
+#include "screens/CompanyControlNames.h"
 #include "screens/Controls.h"
 #include "screens/WindowId.h"
 
@@ -141,7 +141,7 @@ bool MonkeyPlayer::canAfford(QWidget* window, const QString& button) const {
         const auto* label = window->findChild<QLabel*>(screens::toQString(field));
         return label ? market::readAmount(label->text().toStdString()) : 0.0;
     };
-    for (const screens::BoardRow& names : screens::BoardRows) {
+    for (const screens::CompanyControlNames& names : screens::CompanyControls) {
         const std::string_view buy = names.buy;
         if (button == QLatin1String(buy.data(), qsizetype(buy.size())))
             return !careful_ || amount("Raha") >= amount(names.price);

@@ -3,7 +3,7 @@
 
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
-#include "screens/BoardRows.h"
+#include "screens/CompanyControlNames.h"
 #include "screens/BoardWindow.h"
 #include "screens/Controls.h"
 #include "screens/WindowRegistry.h"
@@ -41,7 +41,7 @@ QString boardProblem(const screens::BoardWindow& board, bool afterFirstMonth) {
     if (QString problem = fieldProblem(board, "Raha", state.money); !problem.isEmpty())
         return problem;
     for (std::size_t r = 0; r < market::CompanyCount; ++r) {
-        const screens::BoardRow& controls = screens::BoardRows[r];
+        const screens::CompanyControlNames& controls = screens::CompanyControls[r];
         const market::CompanyRow& row = state.rows[r];
         for (const auto& [field, text] :
              {std::pair{controls.price, row.price}, std::pair{controls.holding, row.holding}})

@@ -2,7 +2,7 @@
 #include "GameFixture.h"
 #include "StartPrices.h"
 #include "market/CompanyTable.h"
-#include "screens/BoardRows.h"
+#include "screens/CompanyControlNames.h"
 #include "screens/BoardWindow.h"
 
 #include <QLabel>
@@ -31,7 +31,7 @@ protected:
 TEST_F(BoardTest, FirstShowIsTheInitialState) {
     EXPECT_EQ(textOf("Raha"), "1000");
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
-        const auto& names = screens::BoardRows[row];
+        const auto& names = screens::CompanyControls[row];
         SCOPED_TRACE(row);
         EXPECT_EQ(textOf(names.price), testing_support::StartPrices[row]);
         EXPECT_EQ(textOf(names.holding), "0");
@@ -67,7 +67,7 @@ TEST_F(BoardTest, MonthClickMovesEveryPriceAndShowsOneArrowPerRow) {
     const char* prices[] = {"3,7", "12,05", "24,25", "72,39", "61,34", "38"};
     const bool rises[] = {true, false, false, true, false, true};
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
-        const auto& names = screens::BoardRows[row];
+        const auto& names = screens::CompanyControls[row];
         SCOPED_TRACE(row);
         EXPECT_EQ(textOf(names.price), prices[row]);
         EXPECT_EQ(arrow(names.riseArrow)->isVisible(), rises[row]);
@@ -77,9 +77,9 @@ TEST_F(BoardTest, MonthClickMovesEveryPriceAndShowsOneArrowPerRow) {
     EXPECT_EQ(textOf("Raha"), "1000");
 }
 
-TEST(BoardRows, ControlNamesAreUnique) {
+TEST(CompanyControls, ControlNamesAreUnique) {
     std::set<std::string_view> names;
-    for (const auto& c : screens::BoardRows) {
+    for (const auto& c : screens::CompanyControls) {
         for (auto name : {c.price, c.holding, c.buy, c.sell, c.fallArrow, c.riseArrow})
             EXPECT_TRUE(names.insert(name).second) << name;
     }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace testing_support {
 
@@ -33,11 +34,13 @@ protected:
 
     // The control of this name in the loaded window; where there is none, the
     // test stops there with a failure that names the control.
-    template <class W = QWidget> W* control(screens::WindowId id, const char* name) {
+    template <class W = QWidget> W* control(screens::WindowId id, std::string_view name) {
         QWidget* window = windows.find(id);
-        W* widget = window ? window->findChild<W*>(QString::fromUtf8(name)) : nullptr;
+        W* widget =
+            window ? window->findChild<W*>(QString::fromUtf8(name.data(), qsizetype(name.size())))
+                   : nullptr;
         if (widget == nullptr)
-            throw std::runtime_error(std::string("no control named \"") + name + "\" of this kind" +
+            throw std::runtime_error("no control named \"" + std::string(name) + "\" of this kind" +
                                      (window ? " in the window" : ": its window is not loaded"));
         return widget;
     }

@@ -1,7 +1,6 @@
-// Test main for window tests: one QApplication on the offscreen platform.
-#include "screens/FontStandIns.h"
+// Test main for window tests: the game's own application, on the offscreen platform.
+#include "screens/GameApplication.h"
 
-#include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -10,8 +9,6 @@ int main(int argc, char* argv[]) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    screens::installFontStandIns();
+    screens::GameApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

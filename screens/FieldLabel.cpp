@@ -1,36 +1,21 @@
-// Gives screen readers the Finnish names and descriptions that the windows' tables hold.
-#include "Accessibility.h"
-
-#include "GameWindow.h"
+// A field's screen-reader view: read-only, its value and text the shown text.
+#include "FieldLabel.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QEvent>
 #include <QFontMetrics>
-#include <QLabel>
 
 namespace screens {
 
 namespace {
 
-// A field as a screen reader sees it: its name and description say what it
-// is, its value and its text are what it shows now.
+// Name and description come from the label's accessible name and
+// description; value and text are what it shows now.
 class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    FieldAccessible(QLabel* label, const Accessibility::Text& text)
-        : QAccessibleWidget(label, QAccessible::StaticText), text_(text) {}
+    explicit FieldAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        switch (kind) {
-        case QAccessible::Name:
-            return text_.name;
-        case QAccessible::Description:
-            return text_.description;
-        case QAccessible::Value:
-            return shown();
-        default:
-            return QAccessibleWidget::text(kind);
-        }
+        return kind == QAccessible::Value ? shown() : QAccessibleWidget::text(kind);
     }
 
     QAccessible::State state() const override {
@@ -88,52 +73,16 @@ public:
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
     QString shown() const { return label()->text(); }
-
-    const Accessibility::Text text_;
 };
 
 } // namespace
 
-Accessibility::Accessibility(QObject* parent) : QObject(parent) {}
+FieldLabel::FieldLabel(QWidget* parent) : QLabel(parent) {}
 
-void Accessibility::install(QApplication& app) {
-    QAccessible::installFactory(&Accessibility::fieldInterface);
-    app.installEventFilter(new Accessibility(&app));
-}
-
-const Accessibility::Text* Accessibility::find(const QWidget& control) {
-    const auto* window = qobject_cast<const GameWindow*>(control.window());
-    return window ? window->readerText(control) : nullptr;
-}
-
-QAccessibleInterface* Accessibility::fieldInterface(const QString&, QObject* object) {
-    auto* label = qobject_cast<QLabel*>(object);
-    const Text* text = label ? find(*label) : nullptr;
-    return text && text->field ? new FieldAccessible(label, *text) : nullptr;
-}
-
-bool Accessibility::eventFilter(QObject* watched, QEvent* event) {
-    // A control is polished once, before it is first shown, when it has its
-    // name and its place in its window.
-    if (event->type() != QEvent::Polish || !watched->isWidgetType())
-        return false;
-    auto* control = static_cast<QWidget*>(watched);
-    const Text* text = find(*control);
-    if (!text)
-        return false;
-    if (text->field) {
-        // A label asks for its interface as soon as it gets a text, before
-        // it has a name; that plain one gives way to the field's.
-        QAccessibleInterface* current = QAccessible::queryAccessibleInterface(control);
-        if (current && !dynamic_cast<FieldAccessible*>(current))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-        return false;
-    }
-    if (!text->name.isEmpty())
-        control->setAccessibleName(text->name);
-    if (!text->description.isEmpty())
-        control->setAccessibleDescription(text->description);
-    return false;
+QAccessibleInterface* FieldLabel::readerInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String(staticMetaObject.className()))
+        return nullptr;
+    return new FieldAccessible(static_cast<FieldLabel*>(object));
 }
 
 } // namespace screens

@@ -1,4 +1,4 @@
-// The names of the board's controls for each company row, in company table order.
+// The object names of the board's controls for each company, in company table order.
 #pragma once
 
 #include "market/CompanyTable.h"
@@ -8,9 +8,9 @@
 
 namespace screens {
 
-// One company row's controls by column, and its buttons' places in the
+// One company's controls by column, and its buttons' places in the
 // board's focus order.
-struct BoardRow {
+struct CompanyControlNames {
     std::string_view name;
     std::string_view fallArrow;
     std::string_view riseArrow;
@@ -25,7 +25,7 @@ struct BoardRow {
 };
 
 // clang-format off
-inline constexpr std::array<BoardRow, market::CompanyCount> BoardRows{{
+inline constexpr std::array<CompanyControlNames, market::CompanyCount> CompanyControls{{
     // name     fall  rise  price       euro         holding  unit         buy      sell    focus
     {"Label4",  "ka", "ky", "KKkurssi", "Label3(1)", "KKoma", "Label9(0)", "Osta1", "Myy1", 1, 2},
     {"Label2",  "MA", "my", "Mkurssi",  "Label3(2)", "Moma",  "Label9(1)", "Osta2", "Myy2", 4, 5},

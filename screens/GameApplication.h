@@ -1,0 +1,18 @@
+// The application object of every run of the game's windows, the game's own and the tests'.
+#pragma once
+
+#include <QApplication>
+
+namespace screens {
+
+// A QApplication set up as the windows need it: the desktop id, the
+// screen-reader view of the fields, the font stand-ins, and no quitting when
+// the last window closes (the game ends only where it says so, never because
+// its last visible window went away for a moment, as between start screen and
+// board). Make one before any window.
+class GameApplication : public QApplication {
+public:
+    GameApplication(int& argc, char** argv);
+};
+
+} // namespace screens
