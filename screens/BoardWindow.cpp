@@ -5,6 +5,7 @@
 #include "BoardSpeech.h"
 #include "CompanyControlNames.h"
 #include "Controls.h"
+#include "FieldLabel.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 #include "market/MonthStep.h"
@@ -161,7 +162,7 @@ BoardWindow::BoardWindow(WindowRegistry& windows)
     money_ = control<QLabel>(MoneyField);
     for (std::size_t company = 0; company < market::CompanyCount; ++company) {
         const CompanyControlNames& names = CompanyControls[company];
-        companies_[company] = {control<QLabel>(names.price),     control<QLabel>(names.holding),
+        companies_[company] = {control<FieldLabel>(names.price), control<QLabel>(names.holding),
                                control<QPushButton>(names.buy),  control<QPushButton>(names.sell),
                                control<QLabel>(names.fallArrow), control<QLabel>(names.riseArrow)};
         connect(companies_[company].buy, &QPushButton::clicked, this,
@@ -208,6 +209,7 @@ void BoardWindow::showState() {
         const market::CompanyRow& state = state_.rows[company];
         CompanyWidgets& controls = companies_[company];
         controls.price->setText(toQString(state.price));
+        controls.price->setReaderAfterText(directionWord(state));
         controls.holding->setText(toQString(state.holding));
         controls.buy->setEnabled(state.buyEnabled);
         controls.sell->setEnabled(state.sellEnabled);

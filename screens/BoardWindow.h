@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace screens {
 
+class FieldLabel;
+
 class BoardWindow : public GameWindow {
     Q_OBJECT
 public:
@@ -35,7 +37,7 @@ public:
 private:
     // The controls that show one company's texts and flags.
     struct CompanyWidgets {
-        QLabel* price = nullptr;
+        FieldLabel* price = nullptr;
         QLabel* holding = nullptr;
         QPushButton* buy = nullptr;
         QPushButton* sell = nullptr;

@@ -71,13 +71,21 @@ public:
     }
 
 private:
-    QLabel* label() const { return static_cast<QLabel*>(widget()); }
-    QString shown() const { return label()->text(); }
+    const FieldLabel* label() const { return static_cast<const FieldLabel*>(widget()); }
+    QString shown() const { return label()->readerText(); }
 };
 
 } // namespace
 
 FieldLabel::FieldLabel(QWidget* parent) : QLabel(parent) {}
+
+void FieldLabel::setReaderAfterText(const QString& word) {
+    afterText_ = word;
+}
+
+QString FieldLabel::readerText() const {
+    return afterText_.isEmpty() ? text() : text() + QStringLiteral(", ") + afterText_;
+}
 
 QAccessibleInterface* FieldLabel::readerInterface(const QString& className, QObject* object) {
     if (className != QLatin1String(staticMetaObject.className()))

@@ -14,9 +14,19 @@ class FieldLabel : public QLabel {
 public:
     explicit FieldLabel(QWidget* parent);
 
+    // A word the screen reader reads after the shown text, as part of the
+    // field's value and text (a price's way last month); empty for none.
+    // Nothing on the screen changes.
+    void setReaderAfterText(const QString& word);
+    // The field as a screen reader reads it: the shown text and the word after it.
+    QString readerText() const;
+
     // The screen reader's view of a field, for QAccessible::installFactory;
     // null for an object of any other class, which keeps Qt's own view.
     static QAccessibleInterface* readerInterface(const QString& className, QObject* object);
+
+private:
+    QString afterText_;
 };
 
 } // namespace screens

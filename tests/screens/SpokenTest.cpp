@@ -192,4 +192,31 @@ TEST_F(Spoken, EveryWindowSaysWhichItIs) {
     }
 }
 
+// The reader gets each price with the way it went last month, in its value
+// and in the text that its review reads, while the field shows the price alone.
+TEST_F(Spoken, EveryPriceFieldSaysWhichWayThePriceWent) {
+    struct Case {
+        const char* field;
+        QString shown;
+        QString read;
+    };
+    auto expectFields = [this](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            auto* field = control<QLabel>(WindowId::Board, c.field);
+            EXPECT_EQ(field->text(), c.shown);
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
+            ASSERT_NE(reader, nullptr);
+            EXPECT_EQ(reader->text(QAccessible::Value), c.read) << c.field;
+            ASSERT_NE(reader->textInterface(), nullptr);
+            EXPECT_EQ(reader->textInterface()->text(0, reader->textInterface()->characterCount()),
+                      c.read);
+        }
+    };
+    expectFields({{"KKkurssi", "3,35", "3,35"}, {"Mkurssi", "12,05", "12,05"}});
+    month({10, 5, 0, 0, 0, 0}, {true, false, true, true, true, true});
+    expectFields({{"KKkurssi", "3,45", "3,45, nousi"}, {"Mkurssi", "12", "12, laski"}});
+    month({10, 5, 0, 0, 0, 0}, {false, true, true, true, true, true});
+    expectFields({{"KKkurssi", "3,35", "3,35, laski"}, {"Mkurssi", "12,05", "12,05, nousi"}});
+}
+
 } // namespace
