@@ -15,7 +15,12 @@ namespace {
 
 // Within this time a window just shown becomes active, unless the desktop
 // gives it no focus; then the window speaks anyway.
-constexpr int LongestWaitMs = 1000;
+constexpr int LongestWaitMs = 1500;
+
+// A window that becomes active is read by the screen reader with its focus
+// (Orca reads a dialog again as its focus comes); this much later the
+// announcement follows what the reader said of the window.
+constexpr int ReaderSettleMs = 500;
 
 // The name of the notification labels; their interface is the notification's.
 constexpr char NoticeName[] = "kuulutus";
@@ -94,7 +99,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_)
         return false;
     if (event->type() == QEvent::WindowActivate)
-        sayPending();
+        QTimer::singleShot(ReaderSettleMs, this, &Announcer::sayPending);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // A notice left showing would be spoken again when the window comes back.
     if (event->type() == QEvent::Hide)

@@ -33,7 +33,8 @@ public:
 
     // Has the screen reader say text, after what the window says of itself:
     // at once in the active window; in a window that is not yet active (one
-    // just shown) when it becomes active, or a second later at the latest.
+    // just shown) half a second after it becomes active, once the reader has
+    // read it, or a second and a half later at the latest.
     void announce(const QString& text);
 
 protected:

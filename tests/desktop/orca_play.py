@@ -180,6 +180,20 @@ class Session:
                 return self.expect(f"{key} to {button}", [button])
         raise AssertionError(f"{key} never reached {button}")
 
+    def review(self, moment, line, tries=15):
+        """Reads the window line by line upwards in Orca's flat review (keypad 8, then 7)
+        until Orca reads the line."""
+        for key in ["KP_8"] + ["KP_7"] * tries:
+            start = len(self.lines())
+            self.key(key)
+            try:
+                self.wait_for(f"a line read by {key}", lambda: len(self.lines()) > start + 1, 2)
+            except AssertionError:
+                continue
+            if any(line in spoken for spoken in self.lines()[start:]):
+                return self.expect(moment, [line])
+        raise AssertionError(f"flat review never read {line!r}")
+
     def press(self, button, times, moment, phrases, key="Tab"):
         """Moves the focus to the button with key, presses it with Space, and expects the
         phrases."""
@@ -209,8 +223,9 @@ def play_losing_game(session, game):
     session.key("alt+F4")
     session.expect("back from help", ["Kurssiralli, aloitus"])
     session.press("Pelaamaan", 1, "board", [
-        "Kurssiralli, pelilauta", "Rahaa 1000 euroa. Karkki King Oy 3,35, omistat 0.",
-        "Mc Burger Oy 37,50, omistat 0.", "Osta Karkki King Oy push button"], key="shift+Tab")
+        "Kurssiralli, pelilauta", "Osta Karkki King Oy push button",
+        "Rahaa 1000 euroa. Karkki King Oy 3,35, omistat 0.", "Mc Burger Oy 37,50, omistat 0."],
+        key="shift+Tab")
     session.key("space")
     session.expect("buy", ["Ostit Karkki King Oy:n osakkeen. Rahaa 996,65 euroa. Omistat 1."])
     session.press("Myy Karkki King Oy", 1, "sale",
@@ -218,14 +233,15 @@ def play_losing_game(session, game):
     session.press("Seuraava kuukausi", 1, "month", [
         "Uusi kuukausi. Karkki King Oy 1,36, laski. Malio Oy 7,06, laski. Somero Oy 25,35, nousi.",
         "Mc Burger Oy 37,9, nousi. Rahaa 1000 euroa."])
+    session.review("flat review of the board", "Karkki King Oy 1,36, laski € 0 Kpl")
     session.key("space")
     session.expect("second month", ["Karkki King Oy 0,37, laski.", "Rahaa 1000 euroa."])
     session.key("space")
     session.expect("month of a bankruptcy", [
         "Kurssiralli, konkurssi-ilmoitus dialog Karkki King Oy",
-        "on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.",
+        "on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.", "Ok push button",
         "Karkki King Oy 3,1, laski.", "Rahaa 1000 euroa. Karkki King Oy on väliaikaisesti "
-        "konkurssissa. Menetit kaikki yhtiön osakkeet.", "Ok push button"])
+        "konkurssissa. Menetit kaikki yhtiön osakkeet."])
     session.key("space")
     session.expect("notice closed", ["Kurssiralli, pelilauta", "push button"])
     session.press("Osta Rambonia Oy", 17, "17 buys, into debt", [
@@ -233,10 +249,10 @@ def play_losing_game(session, game):
         "Rahaa -58,25 euroa. Rahat ovat alle nollan. Omistat 17."])
     session.press("Seuraava kuukausi", 1, "month of a bankruptcy and the loss", [
         "Kurssiralli, häviö dialog Voi voi, kävi niin että rahasi pääsivät loppumaan.",
-        "Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi.",
+        "OK push button", "Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi.",
         "Rahaa -58,25 euroa. Rahat ovat alle nollan.",
         "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.",
-        "Voi voi, kävi niin että rahasi pääsivät loppumaan.", "OK push button"])
+        "Voi voi, kävi niin että rahasi pääsivät loppumaan."])
     end_by_ok(session, process)
 
 
@@ -253,9 +269,8 @@ def play_winning_game(session, game):
     session.press("Myy Gigasofta Oy", 19, "19 sales",
                   ["Myit Gigasofta Oy:n osakkeen. Rahaa 10115,44 euroa. Omistat 0."])
     session.press("Seuraava kuukausi", 1, "month of the win", [
-        "Kurssiralli, voitto dialog Onneksi olkoon pääsit pelin läpi!!!",
-        "Gigasofta Oy 552,15, nousi.",
-        "Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!!", "OK push button"])
+        "Kurssiralli, voitto dialog Onneksi olkoon pääsit pelin läpi!!!", "OK push button",
+        "Gigasofta Oy 552,15, nousi.", "Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!!"])
     end_by_ok(session, process)
 
 

@@ -52,7 +52,16 @@ protected:
         showActive(WindowId::Start);
         click(control<QPushButton>(WindowId::Start, "Command1"));
         ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(WindowId::Board)));
+        // The board speaks as it opens, once its focus is in place.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !spoken.isEmpty(); }));
+        opening = spoken;
+        openingSpeakers = speakers;
+        spoken.clear();
+        speakers.clear();
     }
+
+    QStringList opening;
+    QList<const QWidget*> openingSpeakers;
 
     void TearDown() override { screens::Announcer::setTestEar(nullptr); }
 
@@ -148,11 +157,11 @@ TEST_F(Spoken, TheWinningMonthSaysTheWinText) {
 }
 
 TEST_F(Spoken, TheBoardSaysTheMoneyAndEveryPriceAndHoldingAsItOpens) {
-    EXPECT_EQ(spoken.value(0),
+    EXPECT_EQ(opening.join(u'|'),
               "Rahaa 1000 euroa. Karkki King Oy 3,35, omistat 0. Malio Oy 12,05, omistat 0. "
               "Somero Oy 25,25, omistat 0. Gigasofta Oy 52,40, omistat 0. Rambonia Oy 61,35, "
               "omistat 0. Mc Burger Oy 37,50, omistat 0.");
-    EXPECT_EQ(speakers.value(0), windows.find(WindowId::Board));
+    EXPECT_EQ(openingSpeakers.value(0), windows.find(WindowId::Board));
 }
 
 TEST_F(Spoken, ABankruptcyAloneIsSaidByTheNoticeWithTheMonth) {
