@@ -42,16 +42,20 @@ public:
     }
 };
 
-QAccessibleInterface* notificationInterface(const QString&, QObject* object) {
-    auto* label = qobject_cast<QLabel*>(object);
-    if (label && label->objectName() == QLatin1String(NoticeName))
-        return new NotificationAccessible(label);
-    return nullptr;
-}
-
 #endif
 
 } // namespace
+
+QAccessibleInterface* Announcer::readerInterface(const QString&, QObject* object) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label && isNotice(*label))
+        return new NotificationAccessible(label);
+#else
+    (void)object;
+#endif
+    return nullptr;
+}
 
 void Announcer::setTestEar(Ear ear) {
     testEar = ear;
@@ -70,11 +74,6 @@ Announcer& Announcer::of(QWidget& window) {
 Announcer::Announcer(QWidget& window) : QObject(&window), window_(window) {
     window_.installEventFilter(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    static const bool installed = [] {
-        QAccessible::installFactory(&notificationInterface);
-        return true;
-    }();
-    (void)installed;
     for (QLabel*& notice : notices_) {
         // No size: it draws nothing and takes no click or focus.
         notice = new QLabel(&window_);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 
+class QAccessibleInterface;
 class QLabel;
 class QWidget;
 
@@ -25,6 +26,11 @@ public:
     // Whether the object is one of the notification labels of an older Qt,
     // which are no part of what a window shows.
     static bool isNotice(const QObject& object);
+
+    // The screen reader's view of those labels, a notification whose name is
+    // the sentence, for QAccessible::installFactory; null for any other
+    // object and on a Qt with announcement events.
+    static QAccessibleInterface* readerInterface(const QString& className, QObject* object);
 
     // For tests, where no screen reader listens: ear hears every sentence
     // as it is said, with its window. Null stops it.

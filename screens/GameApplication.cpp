@@ -1,8 +1,10 @@
 // Sets up the application before the first window.
 #include "GameApplication.h"
 
+#include "Announcer.h"
 #include "FieldLabel.h"
 #include "FontStandIns.h"
+#include "GameWindow.h"
 
 #include <QAccessible>
 
@@ -12,6 +14,8 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     // Desktops match the windows to the installed entry and icon by this id.
     setDesktopFileName(QStringLiteral(KURSSIRALLI_APP_ID));
     QAccessible::installFactory(&FieldLabel::readerInterface);
+    QAccessible::installFactory(&GameWindow::readerInterface);
+    QAccessible::installFactory(&Announcer::readerInterface);
     setQuitOnLastWindowClosed(false);
     installFontStandIns();
 }

@@ -15,27 +15,10 @@
 
 namespace screens {
 
-namespace {
-
-// A message window as a screen reader sees it: a dialog, read whole as it opens.
-QAccessibleInterface* messageWindowInterface(const QString&, QObject* object) {
-    auto* window = qobject_cast<GameWindow*>(object);
-    if (window && isMessageWindow(window->id()))
-        return new QAccessibleWidget(window, QAccessible::Dialog);
-    return nullptr;
-}
-
-} // namespace
-
 GameWindow::GameWindow(WindowRegistry& windows, WindowId id, QSize clientSize, QPoint firstPlace,
                        FrameClose frameClose)
     : QWidget(nullptr), windows_(windows), id_(id), clientSize_(clientSize),
       firstPlace_(firstPlace), frameClose_(frameClose) {
-    static const bool messageRoleInstalled = [] {
-        QAccessible::installFactory(&messageWindowInterface);
-        return true;
-    }();
-    (void)messageRoleInstalled;
     // Every window has a fixed size: its frame offers minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -47,6 +30,13 @@ GameWindow::GameWindow(WindowRegistry& windows, WindowId id, QSize clientSize, Q
     setWindowIcon(pictures::programIcon());
     setGeometry(QRect(firstPlace, clientSize));
     setFixedSize(clientSize);
+}
+
+QAccessibleInterface* GameWindow::readerInterface(const QString&, QObject* object) {
+    auto* window = qobject_cast<GameWindow*>(object);
+    if (window && isMessageWindow(window->id()))
+        return new QAccessibleWidget(window, QAccessible::Dialog);
+    return nullptr;
 }
 
 QWidget* GameWindow::attachMenuBar(QMenuBar* menuBar) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+class QAccessibleInterface;
 class QMenuBar;
 
 namespace screens {
@@ -32,6 +33,11 @@ public:
                FrameClose frameClose);
 
     WindowId id() const { return id_; }
+
+    // The screen reader's view of the notice and the outcome windows, a
+    // dialog read whole as it opens, for QAccessible::installFactory; null
+    // for any other object, which keeps Qt's own view.
+    static QAccessibleInterface* readerInterface(const QString& className, QObject* object);
 
 protected:
     WindowRegistry& windows() const { return windows_; }

@@ -99,19 +99,29 @@ class Session:
         self.start("speechd", ["speech-dispatcher", "-s", "-t", "0", "-C", self.speechd_config,
                                "-c", "unix_socket", "-S", self.socket])
         self.wait_for("speech-dispatcher's socket", lambda: os.path.exists(self.socket))
-        self.start("orca", ["orca", "--replace"])
+
+    def start_orca(self, name):
+        """Starts Orca with its default settings; returns once it has said it is on."""
+        orca = self.start(name, ["orca", "--replace"])
         self.expect("Orca starts", ["Screen reader on"])
+        return orca
+
+    @staticmethod
+    def end(process):
+        """Asks the process to end, kills it when it does not (Orca ignores SIGTERM while
+        idle), and waits until it is reaped: a left-over Orca stops the next from starting."""
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
 
     def stop(self):
-        """Stops every process it started, latest first, and waits until each is reaped."""
+        """Stops every process it started, latest first."""
         for _, process in reversed(self.processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(timeout=3)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            self.end(process)
 
     def wait_for(self, what, probe, timeout=TIMEOUT):
         deadline = time.monotonic() + timeout
@@ -124,7 +134,7 @@ class Session:
         with open(self.speech, encoding="utf-8", errors="replace") as speech:
             return [line.rstrip("\n") for line in speech]
 
-    def expect(self, moment, phrases, absent=()):
+    def expect(self, moment, phrases, absent=(), timeout=TIMEOUT):
         """Waits until Orca has said every phrase, in this order, since the last moment; then
         records what it said at this moment. Fails on a phrase of absent."""
         found = []
@@ -141,7 +151,7 @@ class Session:
             found[:] = heard
             return True
         try:
-            self.wait_for(f"Orca to say {phrases!r} at '{moment}'", said)
+            self.wait_for(f"Orca to say {phrases!r} at '{moment}'", said, timeout)
         except AssertionError:
             heard = self.lines()[self.heard:]
             raise AssertionError(f"at '{moment}' Orca said only: {heard!r}; "
@@ -180,6 +190,23 @@ class Session:
                 return self.expect(f"{key} to {button}", [button])
         raise AssertionError(f"{key} never reached {button}")
 
+    def start_game(self, game, outcome):
+        """Starts the game and waits until Orca reads its start window. When the window
+        became active before Orca knew the new program (a race of a loaded machine, in which
+        Orca hears nothing of the window), ends that run and starts the game once more."""
+        for attempt in (1, 2):
+            process = self.start(f"game-{outcome}-{attempt}", [game, outcome])
+            try:
+                self.expect("start", ["Kurssiralli, aloitus", "Pelaamaan push button"],
+                            timeout=TIMEOUT / 2)
+                return process
+            except AssertionError:
+                if attempt == 2:
+                    raise
+                process.kill()
+                process.wait()
+                self.transcript.append(("start not heard: the game started again", []))
+
     def review(self, moment, line, tries=15):
         """Reads the window line by line upwards in Orca's flat review (keypad 8, then 7)
         until Orca reads the line."""
@@ -217,8 +244,7 @@ def end_by_ok(session, process):
 
 def play_losing_game(session, game):
     """Start, help, board, a buy, a sale, months, a bankruptcy, and a bankruptcy with the loss."""
-    process = session.start("game-lose", [game, "lose"])
-    session.expect("start", ["Kurssiralli, aloitus", "Pelaamaan push button"])
+    process = session.start_game(game, "lose")
     session.press("Info", 1, "help", ["Kurssiralli, peliohje", "Peliohje read only text"])
     session.key("alt+F4")
     session.expect("back from help", ["Kurssiralli, aloitus"])
@@ -258,8 +284,7 @@ def play_losing_game(session, game):
 
 def play_winning_game(session, game):
     """Nineteen shares of Gigasofta held for 24 rising months, sold, and the month of the win."""
-    process = session.start("game-win", [game, "win"])
-    session.expect("start", ["Kurssiralli, aloitus", "Pelaamaan push button"])
+    process = session.start_game(game, "win")
     session.key("space")
     session.expect("board", ["Kurssiralli, pelilauta", "Osta Karkki King Oy push button"])
     session.press("Osta Gigasofta Oy", 19, "19 buys",
@@ -281,8 +306,12 @@ def main():
     failure = None
     try:
         session.start_desktop()
-        play_losing_game(session, game)
-        play_winning_game(session, game)
+        # Each game has an Orca of its own: after a program has gone away, Orca 43 on a
+        # loaded machine can miss the next program's first window.
+        for number, play in enumerate([play_losing_game, play_winning_game]):
+            orca = session.start_orca(f"orca-{number}")
+            play(session, game)
+            session.end(orca)
     except AssertionError as error:
         failure = error
     finally:
