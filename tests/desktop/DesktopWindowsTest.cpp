@@ -14,7 +14,7 @@ class DesktopWindowsTest : public testing_support::GameFixture {};
 
 TEST_F(DesktopWindowsTest, EveryFrameOffersMinimizeAndCloseButNoMaximize) {
     for (WindowId id : screens::AllWindows) {
-        QWidget* window = windows.show(id);
+        QWidget* window = shown(id);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         SCOPED_TRACE(window->objectName().toStdString());
         // What the window system is asked for, not only what the widget holds.

@@ -48,9 +48,19 @@ protected:
     // A left click at the middle of the control.
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+    // Shows the window; where the registry has none to show (the game has
+    // ended), the test stops there with a failure that names the window.
+    QWidget* shown(screens::WindowId id) {
+        QWidget* window = windows.show(id);
+        if (window == nullptr)
+            throw std::runtime_error("the window " + std::string(screens::windowName(id)) +
+                                     " cannot be shown: the game has ended");
+        return window;
+    }
+
     // Shows the window and waits until it is the active window.
     QWidget* showActive(screens::WindowId id) {
-        QWidget* window = windows.show(id);
+        QWidget* window = shown(id);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return window;
     }

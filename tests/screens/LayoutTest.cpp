@@ -26,7 +26,7 @@ class LayoutTest : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         for (WindowId id : {WindowId::Start, WindowId::Help, WindowId::Board})
-            windows.show(id);
+            shown(id);
     }
 
     // The control's rectangle in its window's client area (below the board's menu bar).

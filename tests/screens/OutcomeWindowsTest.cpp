@@ -29,7 +29,7 @@ QString screenshotPath(const QString& name) {
 class OutcomeWindows : public testing_support::GameFixture {
 protected:
     QWidget* show(WindowId id) {
-        QWidget* window = windows.show(id);
+        QWidget* window = shown(id);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return window;
     }
@@ -186,7 +186,7 @@ TEST_F(OutcomeWindows, ClosingTheNoticeFromItsFrameHidesIt) {
     notice->windowHandle()->close();
     EXPECT_FALSE(notice->isVisible());
     EXPECT_EQ(windows.find(WindowId::Bankruptcy), notice);
-    EXPECT_FALSE(ended);
+    EXPECT_FALSE(ended) << "closing the notice from its frame ended the game";
     show(WindowId::Bankruptcy);
     EXPECT_EQ(control<QLabel>(WindowId::Bankruptcy, "yritys")->text(), QStringLiteral("Malio Oy"));
 }
