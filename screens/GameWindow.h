@@ -31,6 +31,12 @@ public:
     GameWindow(WindowRegistry& windows, WindowId id, QSize clientSize, QPoint firstPlace,
                FrameClose frameClose);
 
+    // Where the client area first stands on the screen, and its size, in pixels.
+    QRect firstClientArea() const { return {firstPlace_, clientSize_}; }
+    FrameClose frameClose() const { return frameClose_; }
+    // The parent of the controls made from the window's table.
+    QWidget* clientArea() const { return clientArea_; }
+
 protected:
     WindowRegistry& windows() const { return windows_; }
     WindowId id() const { return id_; }
@@ -76,6 +82,7 @@ private:
     QSize clientSize_;
     QPoint firstPlace_;
     FrameClose frameClose_;
+    QWidget* clientArea_ = nullptr;
     std::vector<QWidget*> focusOrder_;
     std::optional<pictures::Picture> background_;
     bool placed_ = false;
