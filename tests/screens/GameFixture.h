@@ -7,19 +7,25 @@
 
 #include <QApplication>
 #include <QRect>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace testing_support {
-
-// A place in twips as the screen shows it: 15 twips to a pixel, at 96 dpi.
-inline QRect twipsInPixels(int x, int y, int width, int height) {
-    return {x / 15, y / 15, width / 15, height / 15};
+// Qt's values as a failure prints them (found by argument lookup, so here
+// beside Qt's own global classes).
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
 }
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << "(" << rect.x() << ", " << rect.y() << ") " << rect.width() << " x " << rect.height();
+}
+
+namespace testing_support {
 
 // The registry as the game sets it up, except that the draws come from a
 // script and ending the program is recorded instead of quitting.
