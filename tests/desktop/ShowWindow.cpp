@@ -13,7 +13,7 @@
 //                      size, and each control's box in the client area, all
 //                      in pixels at 96 dpi:
 //                      {"windows": [{"name": "Form1", "frameCloseEnds": true,
-//                        "client": {"x": 291, "y": 167, "width": 296, ...},
+//                        "client": {"x": ..., "y": ..., "width": ..., ...},
 //                        "controls": {"Command1": {"x": 64, ...}, ...}}, ...]}
 #include "market/RandomSource.h"
 #include "screens/Controls.h"
