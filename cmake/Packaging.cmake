@@ -61,15 +61,11 @@ install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDI
 # The icons are drawn by the build, one picture for each hicolor size of
 # the list of pictures.
 include("${PROJECT_SOURCE_DIR}/assets/PictureList.cmake")
-if(DEFINED KURSSIRALLI_DRAWN_DIR)
-    foreach(size IN LISTS KURSSIRALLI_ICON_SIZES)
-        install(FILES "${KURSSIRALLI_DRAWN_DIR}/icon-${size}.png"
-                DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
-                RENAME "${KURSSIRALLI_APP_ID}.png")
-    endforeach()
-else()
-    message(STATUS "Kurssiralli: no drawn pictures yet, the icons are not installed")
-endif()
+foreach(size IN LISTS KURSSIRALLI_ICON_SIZES)
+    install(FILES "${KURSSIRALLI_DRAWN_DIR}/icon-${size}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+            RENAME "${KURSSIRALLI_APP_ID}.png")
+endforeach()
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "kurssiralli")

@@ -7,8 +7,10 @@
 
 namespace market {
 
-// A shock and the range of the third draw of a month step; kept as data,
-// they do not move a price (see monthStep in MonthStep.cpp).
+// A company's shocks in euros and the range of the month step's third draw.
+// No rule applies a shock yet: the amounts stay with the company they belong
+// to for a version that lets them move prices. The third draw is made every
+// month all the same, so that a game's draws already come in that order.
 struct Shock {
     double fall;
     double rise;

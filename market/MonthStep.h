@@ -7,13 +7,10 @@
 
 namespace market {
 
-// The click of the board's month button. Reads the six start prices,
-// reseeds the source, draws for every company (step count, direction and
-// a third draw, in that order, all before any write), moves each price by
-// its step in hundredths with its arrow, bankrupts companies whose start
-// price is below their floor (notice request), re-enables buying above the
-// recovery level, and finally makes the loss request when money is below
-// 0 or the win request when it is above 10000.
+// The click of the board's month button: every price moves and shows its
+// arrow, companies go bankrupt or may be bought again, and the month ends
+// in a loss or a win where the money says so. The source is reseeded, then
+// drawn from for every company, before anything is written.
 void monthStep(BoardState& state, RandomSource& random, ScreenRequests& requests);
 
 } // namespace market

@@ -64,6 +64,7 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 }
 
 void GameWindow::addControls(QWidget* parent, std::span<const ControlRow> rows) {
+    clientArea_ = parent;
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlRow& row : rows) {
         QWidget* control = makeControl(parent, row);

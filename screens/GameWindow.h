@@ -39,6 +39,12 @@ public:
     // for any other object, which keeps Qt's own view.
     static QAccessibleInterface* readerInterface(const QString& className, QObject* object);
 
+    // Where the client area first stands on the screen, and its size, in pixels.
+    QRect firstClientArea() const { return {firstPlace_, clientSize_}; }
+    FrameClose frameClose() const { return frameClose_; }
+    // The parent of the controls made from the window's table.
+    QWidget* clientArea() const { return clientArea_; }
+
 protected:
     WindowRegistry& windows() const { return windows_; }
 
@@ -83,6 +89,7 @@ private:
     QSize clientSize_;
     QPoint firstPlace_;
     FrameClose frameClose_;
+    QWidget* clientArea_ = nullptr;
     std::vector<QWidget*> focusOrder_;
     std::optional<pictures::Picture> background_;
     bool placed_ = false;

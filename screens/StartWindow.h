@@ -16,7 +16,6 @@ public:
     static constexpr std::string_view QuitButton = "Command2";
 
 private:
-    // Unloads this window, then shows the board.
     void play();
 };
 

@@ -12,7 +12,8 @@
 
 namespace screens {
 
-// The four window operations: show, hide, unload and end.
+// The one owner of the game's windows; the windows and the rules' requests
+// act on each other only through it.
 class WindowRegistry {
 public:
     // What end() does after every window is hidden: the game quits the
@@ -51,7 +52,6 @@ public:
 
     bool hasEnded() const { return ended_; }
 
-    // A new random source from the factory, for the board.
     std::unique_ptr<market::RandomSource> newRandomSource() const { return newRandomSource_(); }
 
 private:

@@ -28,10 +28,6 @@ void WrapButton::paintEvent(QPaintEvent*) {
                          caption, QPalette::ButtonText);
 }
 
-} // namespace screens
-
-namespace screens {
-
 void WrapButton::keyPressEvent(QKeyEvent* event) {
     // Outside a dialog Qt leaves Enter to default buttons, and the game has
     // none; a keyboard player still expects Enter to press the focused button.

@@ -1,24 +1,31 @@
 #!/bin/sh
 # Runs the real game in its own Xvfb: start screen, "Pelaamaan", F1 for help,
 # F12 from the board; screenshots of each screen go to the given folder.
-# Usage: smoke-run.sh PROGRAM SCREENSHOT-FOLDER
+# Usage: smoke-run.sh PROGRAM SHOW_WINDOW SCREENSHOT-FOLDER
+# (SHOW_WINDOW: the test helper that describes the windows)
 set -eu
 . "$(dirname "$0")/xgame.sh"
 in_own_xvfb "$0" "$@"
 program=$1
-shots=$2
+describe_windows "$2"
+shots=$3
 mkdir -p "$shots"
 
-# Client widths of the start screen, board and help window; the start
-# screen's client area stands at (291, 167), its "Pelaamaan" at (64, 112)
-# inside it, 169 × 49.
-START=296 BOARD=513 HELP=360
+# Client widths of the start screen, board and help window.
+START=$(width_of Form1) BOARD=$(width_of Form2) HELP=$(width_of helppi)
 
 start_game "$program"
 wait_window $START >/dev/null
 shot "$shots/smoke-1-start.png"
 
-click_at $((291 + 64 + 84)) $((167 + 112 + 24))
+# "Pelaamaan" in the start screen's client area at its first place.
+read -r start_left start_top _ _ <<EOF
+$(place Form1)
+EOF
+read -r left top width height <<EOF
+$(place Form1/Command1)
+EOF
+click_at $((start_left + left + width / 2)) $((start_top + top + height / 2))
 wait_gone $START
 board=$(wait_window $BOARD)
 shot "$shots/smoke-2-board.png"

@@ -11,6 +11,30 @@ in_own_xvfb() {
     fi
 }
 
+# describe_windows SHOW_WINDOW: reads the windows' places and sizes from the
+# game's own tables, through the test helper show_window, for place.
+describe_windows() {
+    WINDOWS_DESCRIBED=$(/usr/bin/python3 "$(dirname "$0")/../desktop/window_description.py" "$1")
+    [ -n "$WINDOWS_DESCRIBED" ] || { echo "show_window described no windows" >&2; return 1; }
+}
+
+# place NAME: prints "LEFT TOP WIDTH HEIGHT" in pixels: for a window's object
+# name, its client area's first place and size; for WINDOW/CONTROL, the
+# control's box in the window's client area.
+place() {
+    found=$(echo "$WINDOWS_DESCRIBED" | awk -v name="$1" '$1 == name { print $2, $3, $4, $5 }')
+    [ -n "$found" ] || { echo "no window or control $1 in the description" >&2; return 1; }
+    echo "$found"
+}
+
+# width_of NAME, height_of NAME: one figure of place NAME.
+width_of() {
+    place "$1" | cut -d' ' -f3
+}
+height_of() {
+    place "$1" | cut -d' ' -f4
+}
+
 # The game's process id, once start_game has run.
 GAME_PID=""
 

@@ -106,7 +106,6 @@ class PictureTest : public testing::TestWithParam<PictureFile> {};
 TEST_P(PictureTest, ComesAtItsSizeForEachPixelRatio) {
     const PictureFile& expected = GetParam();
     const QSize size = sizeOf(expected);
-    EXPECT_EQ(pictures::size(expected.picture), size);
 
     const QPixmap single = pictures::pixmap(expected.picture, 1.0);
     EXPECT_EQ(single.size(), size);

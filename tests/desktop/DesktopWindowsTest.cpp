@@ -1,6 +1,7 @@
 // What every desktop gets from the windows: the frame's boxes, the keypad's
 // Enter, and a money field drawn whole.
 #include "GameFixture.h"
+#include "screens/BoardWindow.h"
 
 #include <QImage>
 #include <QLabel>
@@ -14,7 +15,7 @@ class DesktopWindowsTest : public testing_support::GameFixture {};
 
 TEST_F(DesktopWindowsTest, EveryFrameOffersMinimizeAndCloseButNoMaximize) {
     for (WindowId id : screens::AllWindows) {
-        QWidget* window = windows.show(id);
+        QWidget* window = shown(id);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         SCOPED_TRACE(window->objectName().toStdString());
         // What the window system is asked for, not only what the widget holds.
@@ -37,7 +38,7 @@ TEST_F(DesktopWindowsTest, KeypadEnterPressesTheFocusedButtonAsReturnDoes) {
     ASSERT_EQ(windows.find(WindowId::Start), nullptr) << "Pelaamaan was not pressed";
     ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(WindowId::Board)));
 
-    auto* money = control<QLabel>(WindowId::Board, "Raha");
+    auto* money = control<QLabel>(WindowId::Board, screens::BoardWindow::MoneyField);
     ASSERT_EQ(QApplication::focusWidget()->objectName(), "Osta1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(money->text(), "996,65");
@@ -49,7 +50,7 @@ TEST_F(DesktopWindowsTest, KeypadEnterPressesTheFocusedButtonAsReturnDoes) {
 
 TEST_F(DesktopWindowsTest, MoneyFieldIsDrawnWholeBesideTheEuroSign) {
     QWidget* board = showActive(WindowId::Board);
-    auto* money = control<QLabel>(WindowId::Board, "Raha");
+    auto* money = control<QLabel>(WindowId::Board, screens::BoardWindow::MoneyField);
     const QImage shot = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect field(money->mapTo(board, QPoint(0, 0)), money->size());
     const QRgb border = money->palette().color(QPalette::WindowText).rgb();

@@ -1,18 +1,32 @@
-// One window of the game, shown alone as the game shows it, for checks of how
-// a window manager frames, places and closes it.
+// The X-server tests' view of the game's windows: one window shown alone as the
+// game shows it, or what every window is, as its table builds it.
 //
 //   show_window NAME   shows the window NAME (Form1, Form2, Konkka, Form4,
 //                      voitto or helppi) and runs until the program ends;
 //                      exits with 0 when the window ends the program and
 //                      prints "hidden NAME" each time the window leaves the
 //                      screen without ending it
+//   show_window --describe
+//                      prints every window as JSON, in the game's order, and
+//                      exits: its object name, whether a close from its frame
+//                      ends the program, its client area's first place and
+//                      size, and each control's box in the client area, all
+//                      in pixels at 96 dpi:
+//                      {"windows": [{"name": "Form1", "frameCloseEnds": true,
+//                        "client": {"x": ..., "y": ..., "width": ..., ...},
+//                        "controls": {"Command1": {"x": 64, ...}, ...}}, ...]}
 #include "market/RandomSource.h"
 #include "screens/Controls.h"
 #include "screens/GameApplication.h"
+#include "screens/GameWindow.h"
 #include "screens/WindowRegistry.h"
 
 #include <QEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -32,14 +46,41 @@ protected:
     }
 };
 
+QJsonObject box(const QRect& rect) {
+    return {{"x", rect.x()}, {"y", rect.y()}, {"width", rect.width()}, {"height", rect.height()}};
+}
+
+QJsonObject describe(const screens::GameWindow& window) {
+    QJsonObject controls;
+    for (QObject* child : window.clientArea()->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control != nullptr && !control->objectName().isEmpty())
+            controls.insert(control->objectName(), box(control->geometry()));
+    }
+    return {{"name", window.objectName()},
+            {"frameCloseEnds", window.frameClose() == screens::FrameClose::EndProgram},
+            {"client", box(window.firstClientArea())},
+            {"controls", controls}};
+}
+
 } // namespace
 
 int main(int, char* argv[]) {
+    const bool describing = argv[1] != nullptr && std::strcmp(argv[1], "--describe") == 0;
+    if (describing)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     screens::GameApplication app(qtArgc, argv);
-    const QString name = QString::fromLocal8Bit(argv[1] ? argv[1] : "");
     screens::WindowRegistry windows([] { return std::make_unique<market::ClockRandomSource>(); },
                                     [] { QCoreApplication::exit(0); });
+    if (describing) {
+        QJsonArray described;
+        for (screens::WindowId id : screens::AllWindows)
+            described.append(describe(*windows.showAs<screens::GameWindow>(id)));
+        std::fputs(QJsonDocument(QJsonObject{{"windows", described}}).toJson().constData(), stdout);
+        return 0;
+    }
+    const QString name = QString::fromLocal8Bit(argv[1] ? argv[1] : "");
     for (screens::WindowId id : screens::AllWindows) {
         if (name == screens::toQString(screens::windowName(id))) {
             HideReporter reporter;

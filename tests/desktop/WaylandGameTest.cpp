@@ -2,6 +2,9 @@
 // compositor, and the help window brought back to the front, active, from
 // behind the board. Run by under_weston.py, which starts the compositor.
 #include "GameFixture.h"
+#include "screens/BoardWindow.h"
+#include "screens/HelpWindow.h"
+#include "screens/StartWindow.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -31,14 +34,14 @@ TEST_F(WaylandGameTest, ShortGameWithTheHelpWindowBroughtBackFromBehindTheBoard)
     random.addMonth({3, 3, 3, 3, 3, 3}, {true, true, true, true, true, true});
 
     ASSERT_TRUE(becomesActive(windows.show(WindowId::Start)));
-    click(control(WindowId::Start, "Command3"));
+    click(control(WindowId::Start, screens::StartWindow::HelpButton));
     QWidget* help = windows.find(WindowId::Help);
     ASSERT_TRUE(becomesActive(help)) << "a new help window opens active";
-    auto* helpText = control<QPlainTextEdit>(WindowId::Help, "Text1");
+    auto* helpText = control<QPlainTextEdit>(WindowId::Help, screens::HelpWindow::RulesText);
     QTest::keyClick(helpText, Qt::Key_End, Qt::ControlModifier);
     const int scrolled = helpText->verticalScrollBar()->value();
 
-    click(control(WindowId::Start, "Command1"));
+    click(control(WindowId::Start, screens::StartWindow::PlayButton));
     QWidget* board = windows.find(WindowId::Board);
     ASSERT_TRUE(becomesActive(board)) << "the board opens active";
     EXPECT_TRUE(help->isVisible());
@@ -46,7 +49,7 @@ TEST_F(WaylandGameTest, ShortGameWithTheHelpWindowBroughtBackFromBehindTheBoard)
     click(control(WindowId::Board, "Osta1"));
     EXPECT_EQ(text("Raha"), "996,65");
     EXPECT_EQ(text("KKoma"), "1");
-    click(control(WindowId::Board, "Kuukausi"));
+    click(control(WindowId::Board, screens::BoardWindow::MonthButton));
     EXPECT_NE(text("KKkurssi"), "3,35");
     EXPECT_TRUE(control(WindowId::Board, "ky")->isVisible());
 
@@ -55,7 +58,7 @@ TEST_F(WaylandGameTest, ShortGameWithTheHelpWindowBroughtBackFromBehindTheBoard)
     EXPECT_EQ(windows.find(WindowId::Help), help);
     EXPECT_EQ(helpText->verticalScrollBar()->value(), scrolled);
 
-    click(control(WindowId::Help, "alkuun"));
+    click(control(WindowId::Help, screens::HelpWindow::CloseButton));
     ASSERT_TRUE(becomesActive(board)) << "the board is active again";
     QTest::keyClick(board, Qt::Key_F12);
     EXPECT_TRUE(ended);

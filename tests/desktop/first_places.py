@@ -2,7 +2,9 @@
 """Checks on a real X server that the start screen and the board first stand
 where the game places them (their client areas, in pixels).
 
-Usage (in an X server): first_places.py PROGRAM
+Usage (in an X server): first_places.py PROGRAM SHOW_WINDOW
+
+SHOW_WINDOW is the test helper that describes the game's windows.
 """
 import os
 import re
@@ -10,10 +12,7 @@ import subprocess
 import sys
 import time
 
-# Window: (left, top of the client area, width, bottom). The board's client
-# area lies below its menu bar, so its top is checked through its bottom.
-START_SCREEN = (291, 167, 296, 167 + 279)
-BOARD = (195, 157, 513, 157 + 381)
+import window_description
 
 
 def visible_windows():
@@ -41,16 +40,23 @@ def wait_for_one_window(what, other_than=None):
 
 
 def main():
+    described = window_description.windows(sys.argv[2])
+    start_left, start_top, start_width, start_height = window_description.box(
+        described["Form1"]["client"])
+    left, top, board_width, board_height = window_description.box(described["Form2"]["client"])
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([sys.argv[1]], env=environment)
     try:
         window, x, y, width, height = wait_for_one_window("the start screen")
-        assert (x, y, width, y + height) == START_SCREEN, (x, y, width, height)
+        assert (x, y, width, height) == (start_left, start_top, start_width, start_height), \
+            (x, y, width, height)
 
         subprocess.run(["xdotool", "key", "--window", window, "space"], check=True)
         window, x, y, width, height = wait_for_one_window("the board", other_than=window)
-        left, top, board_width, bottom = BOARD
-        assert (x, width, y + height) == (left, board_width, bottom), (x, y, width, height)
+        # The board's client area lies below its menu bar, so its top is
+        # checked through its bottom.
+        assert (x, width, y + height) == (left, board_width, top + board_height), \
+            (x, y, width, height)
         assert y <= top, f"the board's window starts at {y}, below its client area's {top}"
     finally:
         process.kill()

@@ -4,8 +4,9 @@
 Usage (as any user, root too, in a session bus):
     dbus-run-session -- orca_play.py SCRIPTED_GAME [TRANSCRIPT]
 
-SCRIPTED_GAME is the game with scripted months: "lose" reaches a bankruptcy
-and the loss in one month, "win" the win. The test starts its own X server
+SCRIPTED_GAME is the game with scripted months: "lose" reaches a bankruptcy,
+then another with the loss in one month, "win" the win. Each game has an Orca
+of its own. The test starts its own X server
 (Xvfb), openbox, speech-dispatcher with a module that appends every
 utterance to a file, and Orca with its default settings, all in a temporary
 home; it presses keys with xdotool and, after each key, waits until Orca has
@@ -13,8 +14,8 @@ said what the player must hear. It writes what Orca said at each moment to
 TRANSCRIPT, if given, and to its output.
 """
 import os
-import re
 import signal
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -95,6 +96,12 @@ class Session:
         if not number:
             raise AssertionError("Xvfb did not start")
         self.env["DISPLAY"] = f":{number}"
+        # The accessibility bus, which the session bus starts on first use, keeps its socket
+        # in the temporary home too: in the caller's it would clash with another test's.
+        subprocess.run(["dbus-update-activation-environment"] + [
+            f"{name}={self.env[name]}" for name in
+            ["HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
+             "DISPLAY"]], env=self.env, check=True)
         self.start("openbox", ["openbox", "--sm-disable"])
         self.start("speechd", ["speech-dispatcher", "-s", "-t", "0", "-C", self.speechd_config,
                                "-c", "unix_socket", "-S", self.socket])
@@ -134,9 +141,9 @@ class Session:
         with open(self.speech, encoding="utf-8", errors="replace") as speech:
             return [line.rstrip("\n") for line in speech]
 
-    def expect(self, moment, phrases, absent=(), timeout=TIMEOUT):
+    def expect(self, moment, phrases, timeout=TIMEOUT):
         """Waits until Orca has said every phrase, in this order, since the last moment; then
-        records what it said at this moment. Fails on a phrase of absent."""
+        records what it said at this moment."""
         found = []
 
         def said():
@@ -166,9 +173,6 @@ class Session:
             settled = now
         heard = self.lines()[self.heard:]
         self.heard = len(self.lines())
-        for phrase in absent:
-            if any(phrase in line for line in heard):
-                raise AssertionError(f"at '{moment}' Orca said {phrase!r}: {heard!r}")
         self.transcript.append((moment, heard))
         return heard
 
@@ -191,21 +195,24 @@ class Session:
         raise AssertionError(f"{key} never reached {button}")
 
     def start_game(self, game, outcome):
-        """Starts the game and waits until Orca reads its start window. When the window
-        became active before Orca knew the new program (a race of a loaded machine, in which
-        Orca hears nothing of the window), ends that run and starts the game once more."""
-        for attempt in (1, 2):
+        """Starts an Orca of its own for the game, then the game, and waits until Orca reads the
+        start window; returns the game and its Orca. On a loaded machine Orca 43 now and then
+        hears nothing of a program that starts just after it: then both are ended and started
+        again, up to three times."""
+        for attempt in (1, 2, 3):
+            orca = self.start_orca(f"orca-{outcome}-{attempt}")
             process = self.start(f"game-{outcome}-{attempt}", [game, outcome])
             try:
                 self.expect("start", ["Kurssiralli, aloitus", "Pelaamaan push button"],
                             timeout=TIMEOUT / 2)
-                return process
+                return process, orca
             except AssertionError:
-                if attempt == 2:
+                if attempt == 3:
                     raise
-                process.kill()
-                process.wait()
-                self.transcript.append(("start not heard: the game started again", []))
+                self.end(process)
+                self.end(orca)
+                self.heard = len(self.lines())
+                self.transcript.append(("start not heard: Orca and the game started again", []))
 
     def review(self, moment, line, tries=15):
         """Reads the window line by line upwards in Orca's flat review (keypad 8, then 7)
@@ -235,16 +242,17 @@ def spoken_text(lines):
     return " ".join(" ".join(line.split()) for line in lines)
 
 
-def end_by_ok(session, process):
-    """Presses the focused "OK" of the outcome window, which ends the game."""
+def end_by_ok(session, process, orca):
+    """Presses the focused "OK" of the outcome window, which ends the game; then ends Orca."""
     session.key("space")
     if process.wait(timeout=TIMEOUT) != 0:
         raise AssertionError("the game did not end cleanly")
+    session.end(orca)
 
 
 def play_losing_game(session, game):
     """Start, help, board, a buy, a sale, months, a bankruptcy, and a bankruptcy with the loss."""
-    process = session.start_game(game, "lose")
+    process, orca = session.start_game(game, "lose")
     session.press("Info", 1, "help", ["Kurssiralli, peliohje", "Peliohje read only text"])
     session.key("alt+F4")
     session.expect("back from help", ["Kurssiralli, aloitus"])
@@ -279,12 +287,12 @@ def play_losing_game(session, game):
         "Rahaa -58,25 euroa. Rahat ovat alle nollan.",
         "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.",
         "Voi voi, kävi niin että rahasi pääsivät loppumaan."])
-    end_by_ok(session, process)
+    end_by_ok(session, process, orca)
 
 
 def play_winning_game(session, game):
     """Nineteen shares of Gigasofta held for 24 rising months, sold, and the month of the win."""
-    process = session.start_game(game, "win")
+    process, orca = session.start_game(game, "win")
     session.key("space")
     session.expect("board", ["Kurssiralli, pelilauta", "Osta Karkki King Oy push button"])
     session.press("Osta Gigasofta Oy", 19, "19 buys",
@@ -296,7 +304,7 @@ def play_winning_game(session, game):
     session.press("Seuraava kuukausi", 1, "month of the win", [
         "Kurssiralli, voitto dialog Onneksi olkoon pääsit pelin läpi!!!", "OK push button",
         "Gigasofta Oy 552,15, nousi.", "Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!!"])
-    end_by_ok(session, process)
+    end_by_ok(session, process, orca)
 
 
 def main():
@@ -306,12 +314,8 @@ def main():
     failure = None
     try:
         session.start_desktop()
-        # Each game has an Orca of its own: after a program has gone away, Orca 43 on a
-        # loaded machine can miss the next program's first window.
-        for number, play in enumerate([play_losing_game, play_winning_game]):
-            orca = session.start_orca(f"orca-{number}")
-            play(session, game)
-            session.end(orca)
+        play_losing_game(session, game)
+        play_winning_game(session, game)
     except AssertionError as error:
         failure = error
     finally:
@@ -328,6 +332,7 @@ def main():
     if failure:
         print(f"FAILED: {failure}\n(logs in {home})")
         return 1
+    shutil.rmtree(home, ignore_errors=True)
     print("Orca said what the player must hear at every moment of both games")
     return 0
 

@@ -20,19 +20,8 @@ import subprocess
 import sys
 import time
 
-# Window: (left, top, width, height) of the client area at its first place;
-# the board's client area lies below its menu bar.
-FIRST_PLACES = {
-    "Form1": (291, 167, 296, 279),
-    "Form2": (195, 157, 513, 381),
-    "Konkka": (299, 256, 237, 158),
-    "Form4": (277, 211, 255, 199),
-    "voitto": (272, 225, 336, 193),
-    "helppi": (259, 195, 360, 271),
-}
-# Whether closing the window from its frame ends the program (else it hides).
-FRAME_CLOSE_ENDS = {"Form1": True, "Form2": True, "Form4": True, "voitto": True,
-                    "helppi": False, "Konkka": False}
+import window_description
+
 MAXIMIZE_ACTIONS = ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT")
 # Motif hints: flags telling which fields count, then functions and
 # decorations; in either field, the bit "all" turns the other bits around.
@@ -136,7 +125,7 @@ def screen_size():
     return int(found.group(1)), int(found.group(2))
 
 
-def check_window(name, window, extents, small_screen):
+def check_window(name, window, extents, small_screen, first_place):
     left, top, width, height = client_area(window)
     frame_left, frame_top = left - extents[0], top - extents[2]
     faults = []
@@ -150,11 +139,13 @@ def check_window(name, window, extents, small_screen):
             faults.append(f"{name}'s close box at ({box_left}, {box_top}) is off the "
                           f"{screen_width} x {screen_height} screen")
     else:
-        first_left, first_top, first_width, first_height = FIRST_PLACES[name]
+        # The board's client area lies below its menu bar, so its window's top
+        # stands higher than the client area's first place.
+        first_left, first_top, first_width, first_height = first_place
         if (left, width, top + height) != (first_left, first_width, first_top + first_height) \
                 or (name != "Form2" and top != first_top) or top > first_top:
             faults.append(f"{name}'s client area stands at ({left}, {top}) {width} x {height}, "
-                          f"not at its first place {FIRST_PLACES[name]}")
+                          f"not at its first place {first_place}")
     allowed = output("xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS")
     if any(action in allowed for action in MAXIMIZE_ACTIONS):
         faults.append(f"{name} can be maximized: {allowed.strip()}")
@@ -176,7 +167,7 @@ def close_from_frame(name, window, extents, how):
         subprocess.run(["xdotool", "key", "alt+F4"], check=True)
 
 
-def try_window(program, name, how, small_screen, shot_folder):
+def try_window(program, name, described, how, small_screen, shot_folder):
     """Shows the window, checks it and closes it from its frame; its faults."""
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program, name], env=environment, stdout=subprocess.PIPE,
@@ -186,14 +177,16 @@ def try_window(program, name, how, small_screen, shot_folder):
         wait_for(f"{name} on the screen",
                  lambda: "IsViewable" in output("xwininfo", "-id", window))
         # The game may still be moving the window it has just seen framed.
-        faults = lasting_faults(lambda: check_window(name, window, extents, small_screen))
+        first_place = window_description.box(described["client"])
+        faults = lasting_faults(
+            lambda: check_window(name, window, extents, small_screen, first_place))
         if small_screen and name == "Form2" and shot_folder:
             os.makedirs(shot_folder, exist_ok=True)
             time.sleep(0.5)  # only for the picture: the last drawing settles
             subprocess.run(["import", "-window", "root",
                             os.path.join(shot_folder, "openbox-small-screen-board.png")])
         close_from_frame(name, window, extents, how)
-        if FRAME_CLOSE_ENDS[name]:
+        if described["frameCloseEnds"]:
             try:
                 status = process.wait(timeout=15)
                 if status != 0:
@@ -225,9 +218,9 @@ def main():
     try:
         wait_for("openbox to manage the screen", lambda: window_manager_name() == "Openbox")
         faults = []
-        for name in FIRST_PLACES:
+        for name, described in window_description.windows(program).items():
             for how in ("close box", "Alt+F4"):
-                faults += try_window(program, name, how, small_screen, shot_folder)
+                faults += try_window(program, name, described, how, small_screen, shot_folder)
     finally:
         manager.terminate()
         manager.wait()

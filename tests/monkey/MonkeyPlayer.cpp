@@ -5,6 +5,7 @@
 #include "market/CompanyTable.h"
 #include "screens/CompanyControlNames.h"
 #include "screens/Controls.h"
+#include "screens/GameWindow.h"
 #include "screens/WindowId.h"
 
 #include <QAbstractButton>
@@ -32,9 +33,6 @@ constexpr std::array<std::pair<const char*, const char*>, 4> EndingButtons{{
     {"voitto", "Command1"},
 }};
 
-// The windows whose frame close ends the program; the others only hide.
-constexpr std::array<const char*, 4> EndingFrames{"Form1", "Form2", "Form4", "voitto"};
-
 bool isEndingButton(const QString& window, const QString& button) {
     for (const auto& [w, b] : EndingButtons)
         if (window == QLatin1String(w) && button == QLatin1String(b))
@@ -42,10 +40,13 @@ bool isEndingButton(const QString& window, const QString& button) {
     return false;
 }
 
+// Whether closing the window from its frame ends the program, as its window
+// table says; the others only hide.
 bool isEndingFrame(const QString& window) {
-    for (const char* w : EndingFrames)
-        if (window == QLatin1String(w))
-            return true;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (const auto* game = qobject_cast<const screens::GameWindow*>(widget);
+            game != nullptr && game->objectName() == window)
+            return game->frameClose() == screens::FrameClose::EndProgram;
     return false;
 }
 

@@ -1,7 +1,10 @@
 // The flow between the start screen, the board and the help window, focus, and
 // every way out of the game.
 #include "GameFixture.h"
+#include "screens/BoardWindow.h"
 #include "screens/HelpText.h"
+#include "screens/HelpWindow.h"
+#include "screens/StartWindow.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -36,7 +39,7 @@ protected:
     // The board after "Pelaamaan" on the start screen.
     QWidget* play() {
         showActive(WindowId::Start);
-        click(control(WindowId::Start, "Command1"));
+        click(control(WindowId::Start, screens::StartWindow::PlayButton));
         QWidget* board = windows.find(WindowId::Board);
         EXPECT_TRUE(QTest::qWaitForWindowActive(board));
         return board;
@@ -73,7 +76,7 @@ TEST_F(FlowTest, BoardTabOrderIsItsOwnAndPassesOverDisabledButtons) {
 
 TEST_F(FlowTest, InfoAndF1ShowOneHelpWindowInFront) {
     showActive(WindowId::Start);
-    click(control(WindowId::Start, "Command3"));
+    click(control(WindowId::Start, screens::StartWindow::HelpButton));
     QWidget* help = windows.find(WindowId::Help);
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     EXPECT_EQ(tabOrder(2), QStringList({"Text1", "alkuun", "Text1"}));
@@ -81,7 +84,7 @@ TEST_F(FlowTest, InfoAndF1ShowOneHelpWindowInFront) {
     QWidget* start = windows.find(WindowId::Start);
     start->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(start));
-    click(control(WindowId::Start, "Command3"));
+    click(control(WindowId::Start, screens::StartWindow::HelpButton));
     EXPECT_TRUE(QTest::qWaitForWindowActive(help));
 
     // The help window does not belong to the start screen: it stays through "Pelaamaan".
@@ -95,13 +98,13 @@ TEST_F(FlowTest, InfoAndF1ShowOneHelpWindowInFront) {
 TEST_F(FlowTest, HelpHidesWithItsButtonAndComesBackWhereItWasLeft) {
     QWidget* board = play();
     QTest::keyClick(board, Qt::Key_F1);
-    auto* text = control<QPlainTextEdit>(WindowId::Help, "Text1");
+    auto* text = control<QPlainTextEdit>(WindowId::Help, screens::HelpWindow::RulesText);
     ASSERT_TRUE(QTest::qWaitForWindowActive(text->window()));
     QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
     const int scrolled = text->verticalScrollBar()->value();
     EXPECT_GT(scrolled, 0);
 
-    click(control(WindowId::Help, "alkuun"));
+    click(control(WindowId::Help, screens::HelpWindow::CloseButton));
     EXPECT_EQ(visibleWindows(), QStringList{"Form2"});
     board->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
@@ -132,7 +135,7 @@ TEST_F(FlowTest, BoardShortcutsActOnlyWhileTheBoardIsActive) {
 
 TEST_F(FlowTest, HelpTextIsTwelveLinesEndingInCrLfInAReadOnlyBox) {
     showActive(WindowId::Help);
-    auto* text = control<QPlainTextEdit>(WindowId::Help, "Text1");
+    auto* text = control<QPlainTextEdit>(WindowId::Help, screens::HelpWindow::RulesText);
     const QStringList lines{
         "Pelissä on tarkoitus saada 10000 euroa ",
         "sijoittamalla eri osakkeisiin. ",
@@ -198,15 +201,15 @@ TEST_P(WayOutTest, EndsTheProgramAtOnce) {
     switch (GetParam()) {
     case WayOut::StartLopetus:
         showActive(WindowId::Start);
-        click(control(WindowId::Start, "Command2"));
+        click(control(WindowId::Start, screens::StartWindow::QuitButton));
         break;
     case WayOut::BoardLopetus:
         play();
-        click(control(WindowId::Board, "Command1"));
+        click(control(WindowId::Board, screens::BoardWindow::QuitButton));
         break;
     case WayOut::MenuLopetus: {
         QTest::keyClick(play(), Qt::Key_P, Qt::AltModifier);
-        auto* menu = control<QMenu>(WindowId::Board, "mnuPeli");
+        auto* menu = control<QMenu>(WindowId::Board, screens::BoardWindow::GameMenu);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         QTest::keyClick(menu, Qt::Key_L);
         break;

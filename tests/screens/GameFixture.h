@@ -7,19 +7,25 @@
 
 #include <QApplication>
 #include <QRect>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace testing_support {
-
-// A place in twips as the screen shows it: 15 twips to a pixel, at 96 dpi.
-inline QRect twipsInPixels(int x, int y, int width, int height) {
-    return {x / 15, y / 15, width / 15, height / 15};
+// Qt's values as a failure prints them (found by argument lookup, so here
+// beside Qt's own global classes).
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
 }
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << "(" << rect.x() << ", " << rect.y() << ") " << rect.width() << " x " << rect.height();
+}
+
+namespace testing_support {
 
 // The registry as the game sets it up, except that the draws come from a
 // script and ending the program is recorded instead of quitting.
@@ -48,9 +54,19 @@ protected:
     // A left click at the middle of the control.
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+    // Shows the window; where the registry has none to show (the game has
+    // ended), the test stops there with a failure that names the window.
+    QWidget* shown(screens::WindowId id) {
+        QWidget* window = windows.show(id);
+        if (window == nullptr)
+            throw std::runtime_error("the window " + std::string(screens::windowName(id)) +
+                                     " cannot be shown: the game has ended");
+        return window;
+    }
+
     // Shows the window and waits until it is the active window.
     QWidget* showActive(screens::WindowId id) {
-        QWidget* window = windows.show(id);
+        QWidget* window = shown(id);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return window;
     }

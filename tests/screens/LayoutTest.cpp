@@ -1,5 +1,8 @@
 // Every control's place and size, the windows' places, z-order, looks and fonts.
 #include "GameFixture.h"
+#include "screens/CompanyControlNames.h"
+#include "screens/GameWindow.h"
+#include "screens/Twips.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -18,19 +21,15 @@ struct Place {
     int x, y, width, height;
 };
 
-QRect pixels(const Place& place) {
-    return testing_support::twipsInPixels(place.x, place.y, place.width, place.height);
-}
-
 class LayoutTest : public testing_support::GameFixture {
 protected:
     void SetUp() override {
-        for (WindowId id : {WindowId::Start, WindowId::Help, WindowId::Board})
-            windows.show(id);
+        for (WindowId id : screens::AllWindows)
+            shown(id);
     }
 
     // The control's rectangle in its window's client area (below the board's menu bar).
-    QRect clientRect(WindowId id, const char* name) {
+    QRect clientRect(WindowId id, std::string_view name) {
         QWidget* widget = control(id, name);
         QWidget* window = windows.find(id);
         const auto* menuBar = window->findChild<QMenuBar*>();
@@ -39,69 +38,70 @@ protected:
     }
 };
 
-TEST_F(LayoutTest, ControlsStandAtTheirPlaces) {
-    std::vector<Place> places{
+// A few places as the game's design gives them in twips, one of each kind
+// of control; the windows' tables hold the rest.
+TEST_F(LayoutTest, ControlsStandAtTheirDesignPlaces) {
+    const Place places[] = {
         {WindowId::Start, "Image1", 0, 0, 4500, 1500},
         {WindowId::Start, "Command1", 960, 1680, 2535, 735},
-        {WindowId::Start, "Command3", 960, 2520, 2535, 735},
-        {WindowId::Start, "Command2", 960, 3360, 2535, 735},
         {WindowId::Help, "Text1", 120, 120, 5175, 3255},
-        {WindowId::Help, "alkuun", 1200, 3480, 2895, 495},
-        {WindowId::Board, "Label7", 0, 0, 2175, 375},
-        {WindowId::Board, "Label5", 2760, 0, 1095, 375},
-        {WindowId::Board, "Label6", 4200, 0, 1335, 375},
-        {WindowId::Board, "Label1", 5760, 0, 2175, 375},
         {WindowId::Board, "Raha", 6480, 0, 975, 375},
-        {WindowId::Board, "Label3(0)", 7440, 0, 375, 375},
-        {WindowId::Board, "Command1", 0, 4920, 1815, 735},
-        {WindowId::Board, "Image1", 1920, 4920, 3750, 750},
+        {WindowId::Board, "Label7", 0, 0, 2175, 375},
+        {WindowId::Board, "KKkurssi", 2760, 600, 855, 375},
+        {WindowId::Board, "myy6", 6720, 4200, 855, 375},
         {WindowId::Board, "Kuukausi", 5760, 4920, 1815, 735},
         // Lines: a pixel thick, from their start up to their end point.
         {WindowId::Board, "Line1", 0, 480, 8160, 15},
-        {WindowId::Board, "Line5", 0, 1200, 7680, 15},
-        {WindowId::Board, "Line10", 0, 4800, 7680, 15},
         {WindowId::Board, "Line3", 2640, 0, 15, 4800},
-        {WindowId::Board, "Line4", 4080, 0, 15, 4800},
-        {WindowId::Board, "Line2", 5640, 0, 15, 4800},
     };
-    // The company rows: nine controls each, 720 twips apart from y = 600.
-    const char* rows[6][10] = {
-        {"Label4", "ka", "ky", "KKkurssi", "Label3(1)", "KKoma", "Label9(0)", "Osta1", "Myy1"},
-        {"Label2", "MA", "my", "Mkurssi", "Label3(2)", "Moma", "Label9(1)", "Osta2", "Myy2"},
-        {"Label8", "sa", "sy", "Skurssi", "Label3(3)", "Soma", "Label9(2)", "osta3", "Myy3"},
-        {"Label10", "ga", "gy", "Gkurssi", "Label3(4)", "Goma", "Label9(3)", "Osta4", "myy4"},
-        {"Label11", "ra", "ry", "Rkurssi", "Label3(5)", "Roma", "Label9(4)", "Osta5", "Myy5"},
-        {"Label12", "ba", "by", "BKurssi", "Label3(6)", "Boma", "Label9(5)", "osta6", "myy6"},
-    };
-    const int columns[9][3] = {{0, 2175, 495},   {2160, 480, 480}, {2160, 480, 480},
-                               {2760, 855, 375}, {3720, 255, 375}, {4320, 735, 375},
-                               {5160, 375, 375}, {5760, 855, 375}, {6720, 855, 375}};
-    for (int row = 0; row < 6; ++row)
-        for (int column = 0; column < 9; ++column)
-            places.push_back({WindowId::Board, rows[row][column], columns[column][0],
-                              600 + 720 * row, columns[column][1], columns[column][2]});
-
     for (const Place& place : places)
-        EXPECT_EQ(clientRect(place.window, place.name), pixels(place)) << place.name;
+        EXPECT_EQ(clientRect(place.window, place.name),
+                  screens::twipsRect(place.x, place.y, place.width, place.height))
+            << place.name;
+    // 15 twips to a pixel, whole pixels cut off.
+    EXPECT_EQ(screens::twipsRect(960, 1680, 2535, 734), QRect(64, 112, 169, 48));
 }
 
+// The board builds each company's controls from the first company's: every
+// company stands 720 twips (48 pixels) below the one before.
+TEST_F(LayoutTest, EachCompanyStandsOneRowBelowTheOneBefore) {
+    for (std::size_t company = 1; company < market::CompanyCount; ++company) {
+        const auto& above = screens::CompanyControls[company - 1];
+        const auto& below = screens::CompanyControls[company];
+        for (auto column :
+             {&screens::CompanyControlNames::name, &screens::CompanyControlNames::fallArrow,
+              &screens::CompanyControlNames::riseArrow, &screens::CompanyControlNames::price,
+              &screens::CompanyControlNames::euro, &screens::CompanyControlNames::holding,
+              &screens::CompanyControlNames::unit, &screens::CompanyControlNames::buy,
+              &screens::CompanyControlNames::sell})
+            EXPECT_EQ(clientRect(WindowId::Board, below.*column),
+                      clientRect(WindowId::Board, above.*column).translated(0, 48))
+                << below.*column;
+    }
+}
+
+// Every window's client area first stands where its table puts it; two of
+// them as the design gives them.
 TEST_F(LayoutTest, WindowsHaveTheirClientSizeAndFirstPlace) {
-    const QWidget* form1 = windows.find(WindowId::Start);
-    EXPECT_EQ(form1->geometry(), QRect(291, 167, 296, 279));
-    const QWidget* help = windows.find(WindowId::Help);
-    EXPECT_EQ(help->geometry(), QRect(259, 195, 360, 271));
+    for (WindowId id : screens::AllWindows) {
+        auto* window = windows.findAs<screens::GameWindow>(id);
+        SCOPED_TRACE(window->objectName().toStdString());
+        const QRect client(window->clientArea()->mapToGlobal(QPoint(0, 0)),
+                           window->clientArea()->size());
+        EXPECT_EQ(client, window->firstClientArea());
+        EXPECT_EQ(window->windowTitle(), "Kurssiralli");
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    }
+    EXPECT_EQ(windows.findAs<screens::GameWindow>(WindowId::Start)->firstClientArea(),
+              screens::twipsRect(4365, 2505, 4440, 4185));
+    EXPECT_EQ(windows.findAs<screens::GameWindow>(WindowId::Board)->firstClientArea(),
+              screens::twipsRect(2925, 2355, 7695, 5715));
 
     // The board's client area lies below its menu bar, which the window grows by.
     const QWidget* board = windows.find(WindowId::Board);
     const int barHeight = board->findChild<QMenuBar*>()->height();
     EXPECT_GT(barHeight, 0);
     EXPECT_EQ(board->geometry(), QRect(195, 157 - barHeight, 513, 381 + barHeight));
-    EXPECT_EQ(control(WindowId::Board, "Osta1")->parentWidget()->geometry(),
-              QRect(0, barHeight, 513, 381));
-    for (const QWidget* window : {form1, help, board}) {
-        EXPECT_EQ(window->windowTitle(), "Kurssiralli");
-        EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    }
 }
 
 TEST_F(LayoutTest, MoneyAndEuroSignLieAboveRahatAndEveryButtonAboveTheRest) {

@@ -1,6 +1,8 @@
 // Whole games through real clicks with scripted months: bankruptcies, the loss and the win.
 #include "GameFixture.h"
 #include "market/CompanyTable.h"
+#include "screens/BankruptcyNotice.h"
+#include "screens/StartWindow.h"
 #include "screens/WindowId.h"
 
 #include <QLabel>
@@ -18,7 +20,7 @@ class OutcomeGame : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         showActive(WindowId::Start);
-        click(control<QPushButton>(WindowId::Start, "Command1"));
+        click(control<QPushButton>(WindowId::Start, screens::StartWindow::PlayButton));
         board = windows.find(WindowId::Board);
         ASSERT_NE(board, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(board));
@@ -46,7 +48,10 @@ protected:
 
     QPushButton* button(const char* name) { return control<QPushButton>(WindowId::Board, name); }
     QString boardText(const char* name) { return control<QLabel>(WindowId::Board, name)->text(); }
-    QString noticeName() { return control<QLabel>(WindowId::Bankruptcy, "yritys")->text(); }
+    QString noticeName() {
+        return control<QLabel>(WindowId::Bankruptcy, screens::BankruptcyNotice::CompanyName)
+            ->text();
+    }
 
     bool isShown(WindowId id) const {
         QWidget* window = windows.find(id);
@@ -110,7 +115,7 @@ TEST_F(OutcomeGame, BankruptcyShowsTheNoticeAndEmptiesTheRow) {
     // The game goes on beside the notice; its "Ok" only hides it.
     click(button("Osta2"));
     EXPECT_EQ(boardText("Moma"), "1");
-    click(control<QPushButton>(WindowId::Bankruptcy, "Command1"));
+    click(control<QPushButton>(WindowId::Bankruptcy, screens::BankruptcyNotice::OkButton));
     EXPECT_FALSE(isShown(WindowId::Bankruptcy));
     EXPECT_TRUE(board->isVisible());
     EXPECT_FALSE(ended);

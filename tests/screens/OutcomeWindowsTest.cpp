@@ -3,6 +3,7 @@
 #include "assets/Pictures.h"
 #include "screens/BankruptcyNotice.h"
 #include "screens/GameRequests.h"
+#include "screens/Twips.h"
 #include "screens/WindowRegistry.h"
 
 #include <QApplication>
@@ -13,12 +14,12 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
 using pictures::Picture;
 using screens::WindowId;
-using testing_support::twipsInPixels;
 
 // Where a window's picture goes for a look by eye: the build folder.
 QString screenshotPath(const QString& name) {
@@ -29,7 +30,7 @@ QString screenshotPath(const QString& name) {
 class OutcomeWindows : public testing_support::GameFixture {
 protected:
     QWidget* show(WindowId id) {
-        QWidget* window = windows.show(id);
+        QWidget* window = shown(id);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return window;
     }
@@ -37,29 +38,18 @@ protected:
     QPushButton* okButton(WindowId id) { return control<QPushButton>(id, "Command1"); }
 };
 
-struct WindowPlace {
-    WindowId id;
-    QRect clientArea;
-};
-
-TEST_F(OutcomeWindows, ClientAreasStandAtTheirFirstPlacesWithCaptionAndIcon) {
-    const WindowPlace places[] = {
-        {WindowId::Bankruptcy, twipsInPixels(4485, 3840, 3555, 2370)},
-        {WindowId::Loss, twipsInPixels(4155, 3165, 3825, 2985)},
-        {WindowId::Win, twipsInPixels(4080, 3375, 5040, 2895)},
-    };
-    for (const WindowPlace& place : places) {
-        QWidget* window = show(place.id);
-        EXPECT_EQ(window->geometry(), place.clientArea) << window->objectName().toStdString();
+TEST_F(OutcomeWindows, NoticeStandsAtItsFirstPlaceAndAllHaveCaptionAndIcon) {
+    EXPECT_EQ(show(WindowId::Bankruptcy)->geometry(), screens::twipsRect(4485, 3840, 3555, 2370));
+    for (WindowId id : {WindowId::Bankruptcy, WindowId::Loss, WindowId::Win}) {
+        QWidget* window = show(id);
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Kurssiralli"));
-        EXPECT_FALSE(window->windowIcon().isNull());
+        EXPECT_FALSE(window->windowIcon().isNull()) << window->objectName().toStdString();
     }
 }
 
 struct ControlLayout {
     WindowId id;
     const char* name;
-    QRect place;
     double points; // 0 for a picture
     bool bold;
     bool underline;
@@ -69,32 +59,22 @@ struct ControlLayout {
 constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment TopCentre = Qt::AlignHCenter | Qt::AlignTop;
 
-TEST_F(OutcomeWindows, ControlsHaveTheirPlacesFontsAndAlignment) {
+TEST_F(OutcomeWindows, ControlsHaveTheirFontsAndAlignment) {
     const ControlLayout layout[] = {
-        {WindowId::Bankruptcy, "yritys", twipsInPixels(120, 120, 3495, 495), 12, true, true,
-         TopLeft},
-        {WindowId::Bankruptcy, "Label1", twipsInPixels(120, 600, 3255, 1095), 12, false, false,
-         TopLeft},
-        {WindowId::Bankruptcy,
-         "Command1",
-         twipsInPixels(840, 1800, 1575, 495),
-         12,
-         false,
-         false,
-         {}},
-        {WindowId::Loss, "Label1", twipsInPixels(360, 120, 2895, 1335), 14.25, false, false,
-         TopLeft},
-        {WindowId::Loss, "Command1", twipsInPixels(720, 2040, 2415, 735), 14.25, false, false, {}},
-        {WindowId::Win, "Label1", twipsInPixels(0, 0, 5055, 1815), 14.25, false, false, TopCentre},
-        {WindowId::Win, "Image1", twipsInPixels(120, 2040, 750, 750), 0, false, false, TopLeft},
-        {WindowId::Win, "Command1", twipsInPixels(1200, 2040, 2535, 735), 14.25, false, false, {}},
-        {WindowId::Win, "Image2", twipsInPixels(4080, 2040, 750, 750), 0, false, false, TopLeft},
+        {WindowId::Bankruptcy, "yritys", 12, true, true, TopLeft},
+        {WindowId::Bankruptcy, "Label1", 12, false, false, TopLeft},
+        {WindowId::Bankruptcy, "Command1", 12, false, false, {}},
+        {WindowId::Loss, "Label1", 14.25, false, false, TopLeft},
+        {WindowId::Loss, "Command1", 14.25, false, false, {}},
+        {WindowId::Win, "Label1", 14.25, false, false, TopCentre},
+        {WindowId::Win, "Image1", 0, false, false, TopLeft},
+        {WindowId::Win, "Command1", 14.25, false, false, {}},
+        {WindowId::Win, "Image2", 0, false, false, TopLeft},
     };
     for (const ControlLayout& expected : layout) {
         show(expected.id);
         QWidget* widget = control(expected.id, expected.name);
         SCOPED_TRACE(windows.find(expected.id)->objectName().toStdString() + " " + expected.name);
-        EXPECT_EQ(widget->geometry(), expected.place);
         if (expected.points > 0) {
             const QFont font = widget->font();
             EXPECT_EQ(font.family(), QStringLiteral("Comic Sans MS"));
@@ -106,6 +86,18 @@ TEST_F(OutcomeWindows, ControlsHaveTheirPlacesFontsAndAlignment) {
             EXPECT_EQ(label->alignment(), expected.alignment);
             EXPECT_EQ(label->wordWrap(), expected.points > 0);
         }
+    }
+}
+
+// The notice's name and the win text have boxes that reach past the
+// window's right edge; the box keeps its size and the edge cuts it off.
+TEST_F(OutcomeWindows, BoxesPastTheRightEdgeKeepTheirSize) {
+    for (const auto& [id, name, box] :
+         {std::tuple{WindowId::Bankruptcy, "yritys", screens::twipsRect(120, 120, 3495, 495)},
+          std::tuple{WindowId::Win, "Label1", screens::twipsRect(0, 0, 5055, 1815)}}) {
+        QWidget* window = show(id);
+        EXPECT_EQ(control(id, name)->geometry(), box) << name;
+        EXPECT_GT(box.right(), window->rect().right()) << name;
     }
 }
 
@@ -186,7 +178,7 @@ TEST_F(OutcomeWindows, ClosingTheNoticeFromItsFrameHidesIt) {
     notice->windowHandle()->close();
     EXPECT_FALSE(notice->isVisible());
     EXPECT_EQ(windows.find(WindowId::Bankruptcy), notice);
-    EXPECT_FALSE(ended);
+    EXPECT_FALSE(ended) << "closing the notice from its frame ended the game";
     show(WindowId::Bankruptcy);
     EXPECT_EQ(control<QLabel>(WindowId::Bankruptcy, "yritys")->text(), QStringLiteral("Malio Oy"));
 }

@@ -2,6 +2,9 @@
 #include "GameFixture.h"
 #include "market/CompanyTable.h"
 #include "screens/Announcer.h"
+#include "screens/BoardWindow.h"
+#include "screens/CompanyControlNames.h"
+#include "screens/StartWindow.h"
 #include "screens/WindowId.h"
 
 #include <QAccessible>
@@ -12,7 +15,11 @@
 
 namespace {
 
+using screens::CompanyControls;
 using screens::WindowId;
+
+// Company rows on the board, top to bottom.
+enum Row { KarkkiKing, Malio, Somero, Gigasofta, Rambonia, McBurger };
 
 // Every sentence the windows have said, with the window that said it.
 QStringList spoken;
@@ -50,7 +57,7 @@ protected:
         speakers.clear();
         screens::Announcer::setTestEar(&hear);
         showActive(WindowId::Start);
-        click(control<QPushButton>(WindowId::Start, "Command1"));
+        click(control<QPushButton>(WindowId::Start, screens::StartWindow::PlayButton));
         ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(WindowId::Board)));
         // The board speaks as it opens, once its focus is in place.
         ASSERT_TRUE(QTest::qWaitFor([] { return !spoken.isEmpty(); }));
@@ -65,7 +72,7 @@ protected:
 
     void TearDown() override { screens::Announcer::setTestEar(nullptr); }
 
-    void clickBoard(const char* name, int times = 1) {
+    void clickBoard(std::string_view name, int times = 1) {
         for (int i = 0; i < times; ++i)
             click(control<QPushButton>(WindowId::Board, name));
     }
@@ -76,7 +83,7 @@ protected:
         random.addMonth(steps, rises);
         spoken.clear();
         speakers.clear();
-        clickBoard("Kuukausi");
+        clickBoard(screens::BoardWindow::MonthButton);
         EXPECT_TRUE(QTest::qWaitFor([] { return !spoken.isEmpty(); }));
         QTest::qWait(50);
         EXPECT_EQ(spoken.size(), 1) << spoken.join(u'\n').toStdString();
@@ -92,24 +99,29 @@ const std::vector<int> NoSteps(market::CompanyCount, 0);
 
 TEST_F(Spoken, EveryTradeSaysTheCompanyTheMoneyAndTheHolding) {
     struct Case {
-        const char* button;
+        std::string_view button;
         int times;
         QString last;
     };
     const std::vector<Case> cases{
-        {"Osta1", 1, "Ostit Karkki King Oy:n osakkeen. Rahaa 996,65 euroa. Omistat 1."},
-        {"Osta1", 1, "Ostit Karkki King Oy:n osakkeen. Rahaa 993,3 euroa. Omistat 2."},
-        {"Myy1", 1, "Myit Karkki King Oy:n osakkeen. Rahaa 996,65 euroa. Omistat 1."},
-        {"Osta5", 16, "Ostit Rambonia Oy:n osakkeen. Rahaa 15,05 euroa. Omistat 16."},
-        {"Osta5", 1,
+        {CompanyControls[KarkkiKing].buy, 1,
+         "Ostit Karkki King Oy:n osakkeen. Rahaa 996,65 euroa. Omistat 1."},
+        {CompanyControls[KarkkiKing].buy, 1,
+         "Ostit Karkki King Oy:n osakkeen. Rahaa 993,3 euroa. Omistat 2."},
+        {CompanyControls[KarkkiKing].sell, 1,
+         "Myit Karkki King Oy:n osakkeen. Rahaa 996,65 euroa. Omistat 1."},
+        {CompanyControls[Rambonia].buy, 16,
+         "Ostit Rambonia Oy:n osakkeen. Rahaa 15,05 euroa. Omistat 16."},
+        {CompanyControls[Rambonia].buy, 1,
          "Ostit Rambonia Oy:n osakkeen. Rahaa -46,3 euroa. Rahat ovat alle nollan. Omistat 17."},
-        {"Myy5", 1, "Myit Rambonia Oy:n osakkeen. Rahaa 15,05 euroa. Omistat 16."},
+        {CompanyControls[Rambonia].sell, 1,
+         "Myit Rambonia Oy:n osakkeen. Rahaa 15,05 euroa. Omistat 16."},
     };
     for (const Case& c : cases) {
         spoken.clear();
         speakers.clear();
         clickBoard(c.button, c.times);
-        ASSERT_EQ(spoken.size(), c.times) << c.button;
+        ASSERT_EQ(spoken.size(), c.times) << c.button.data();
         EXPECT_EQ(spoken.last(), c.last);
         EXPECT_EQ(notificationShown(*windows.find(WindowId::Board)), c.last);
     }
@@ -130,7 +142,7 @@ TEST_F(Spoken, TwoBankruptciesAndTheLossOfOneMonthAreAllSaidInOrder) {
     month({199, 499, 0, 0, 0, 0}, twoFall);
     month({30, 499, 0, 0, 0, 0}, twoFall);
     month({99, 499, 0, 0, 0, 0}, twoFall);
-    clickBoard("Osta4", 20);
+    clickBoard(CompanyControls[Gigasofta].buy, 20);
     const QString said = month(NoSteps, AllRise);
     EXPECT_EQ(speakers.value(0), windows.find(WindowId::Loss));
     EXPECT_TRUE(said.startsWith("Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi."))
@@ -144,10 +156,10 @@ TEST_F(Spoken, TwoBankruptciesAndTheLossOfOneMonthAreAllSaidInOrder) {
 }
 
 TEST_F(Spoken, TheWinningMonthSaysTheWinText) {
-    clickBoard("Osta4", 19);
+    clickBoard(CompanyControls[Gigasofta].buy, 19);
     for (int m = 0; m < 24; ++m)
         month({0, 0, 0, 1999, 0, 0}, AllRise);
-    clickBoard("myy4", 19);
+    clickBoard(CompanyControls[Gigasofta].sell, 19);
     const QString said = month(NoSteps, AllRise);
     EXPECT_TRUE(said.contains("Gigasofta Oy 532,16, nousi."));
     EXPECT_TRUE(said.contains("Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!! Lumiokka "
@@ -205,7 +217,7 @@ TEST_F(Spoken, EveryWindowSaysWhichItIs) {
 // and in the text that its review reads, while the field shows the price alone.
 TEST_F(Spoken, EveryPriceFieldSaysWhichWayThePriceWent) {
     struct Case {
-        const char* field;
+        std::string_view field;
         QString shown;
         QString read;
     };
@@ -215,17 +227,20 @@ TEST_F(Spoken, EveryPriceFieldSaysWhichWayThePriceWent) {
             EXPECT_EQ(field->text(), c.shown);
             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
             ASSERT_NE(reader, nullptr);
-            EXPECT_EQ(reader->text(QAccessible::Value), c.read) << c.field;
+            EXPECT_EQ(reader->text(QAccessible::Value), c.read) << c.field.data();
             ASSERT_NE(reader->textInterface(), nullptr);
             EXPECT_EQ(reader->textInterface()->text(0, reader->textInterface()->characterCount()),
                       c.read);
         }
     };
-    expectFields({{"KKkurssi", "3,35", "3,35"}, {"Mkurssi", "12,05", "12,05"}});
+    expectFields({{CompanyControls[KarkkiKing].price, "3,35", "3,35"},
+                  {CompanyControls[Malio].price, "12,05", "12,05"}});
     month({10, 5, 0, 0, 0, 0}, {true, false, true, true, true, true});
-    expectFields({{"KKkurssi", "3,45", "3,45, nousi"}, {"Mkurssi", "12", "12, laski"}});
+    expectFields({{CompanyControls[KarkkiKing].price, "3,45", "3,45, nousi"},
+                  {CompanyControls[Malio].price, "12", "12, laski"}});
     month({10, 5, 0, 0, 0, 0}, {false, true, true, true, true, true});
-    expectFields({{"KKkurssi", "3,35", "3,35, laski"}, {"Mkurssi", "12,05", "12,05, nousi"}});
+    expectFields({{CompanyControls[KarkkiKing].price, "3,35", "3,35, laski"},
+                  {CompanyControls[Malio].price, "12,05", "12,05, nousi"}});
 }
 
 } // namespace
