@@ -2,9 +2,7 @@
 #include "LossWindow.h"
 
 #include "Twips.h"
-#include "WindowRegistry.h"
 
-#include <QPushButton>
 #include <array>
 
 namespace screens {
@@ -16,20 +14,16 @@ constexpr std::array<ControlRow, 2> Controls{{
     {"Label1", Kind::Label, {360, 120, 2895, 1335},
      "Voi voi, kävi niin että rahasi pääsivät loppumaan. ", {}, 0, Face::Comic1425,
      Look::OnPicture},
-    {LossWindow::OkButton, Kind::Button, {720, 2040, 2415, 735}, "OK", {"", "Lopettaa pelin"}, 1,
+    {OutcomeWindow::OkButton, Kind::Button, {720, 2040, 2415, 735}, "OK", {"", "Lopettaa pelin"}, 1,
      Face::Comic1425},
 }};
 // clang-format on
 
 } // namespace
 
+// The picture's last row is cut off by the window's edge.
 LossWindow::LossWindow(WindowRegistry& windows)
-    : GameWindow(windows, WindowId::Loss, twipsSize(3825, 2985), twipsPoint(4155, 3165),
-                 FrameClose::EndProgram) {
-    setBackground(pictures::Picture::LossBackground); // its last row is cut off
-    addControls(this, Controls);
-    connect(control<QPushButton>(OkButton), &QPushButton::clicked, this,
-            [this] { this->windows().end(); });
-}
+    : OutcomeWindow(windows, WindowId::Loss, twipsSize(3825, 2985), twipsPoint(4155, 3165),
+                    pictures::Picture::LossBackground, Controls) {}
 
 } // namespace screens

@@ -3,9 +3,7 @@
 
 #include "HelpText.h"
 #include "Twips.h"
-#include "WindowRegistry.h"
 
-#include <QPushButton>
 #include <array>
 #include <string>
 
@@ -28,21 +26,16 @@ const std::array<ControlRow, 4> Controls{{
      {"Hurraava hahmo", ""}},
     {"Image2", Kind::Picture, {4080, 2040, 750, 750}, pictures::Picture::Cheer,
      {"Hurraava hahmo", ""}},
-    {WinWindow::OkButton, Kind::Button, {1200, 2040, 2535, 735}, "OK", {"", "Lopettaa pelin"}, 1,
+    {OutcomeWindow::OkButton, Kind::Button, {1200, 2040, 2535, 735}, "OK", {"", "Lopettaa pelin"}, 1,
      Face::Comic1425},
 }};
 // clang-format on
 
 } // namespace
 
+// Below the picture the window's own background shows.
 WinWindow::WinWindow(WindowRegistry& windows)
-    : GameWindow(windows, WindowId::Win, twipsSize(5040, 2895), twipsPoint(4080, 3375),
-                 FrameClose::EndProgram) {
-    // Below the picture the window's own background shows.
-    setBackground(pictures::Picture::WinBackground);
-    addControls(this, Controls);
-    connect(control<QPushButton>(OkButton), &QPushButton::clicked, this,
-            [this] { this->windows().end(); });
-}
+    : OutcomeWindow(windows, WindowId::Win, twipsSize(5040, 2895), twipsPoint(4080, 3375),
+                    pictures::Picture::WinBackground, Controls) {}
 
 } // namespace screens

@@ -2,14 +2,10 @@
 # Runs the real game in its own Xvfb: start screen, "Pelaamaan", F1 for help,
 # F12 from the board; screenshots of each screen go to the given folder.
 # Usage: smoke-run.sh PROGRAM SHOW_WINDOW SCREENSHOT-FOLDER
-# (SHOW_WINDOW: the test helper that describes the windows)
 set -eu
 . "$(dirname "$0")/xgame.sh"
 in_own_xvfb "$0" "$@"
-program=$1
-describe_windows "$2"
-shots=$3
-mkdir -p "$shots"
+take_arguments "$@"
 
 # Client widths of the start screen, board and help window.
 START=$(width_of Form1) BOARD=$(width_of Form2) HELP=$(width_of helppi)

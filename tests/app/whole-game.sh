@@ -4,14 +4,10 @@
 # are bought on credit until the next month loses, and "OK" ends the game
 # with status 0. A screenshot of each window goes to the given folder.
 # Usage: whole-game.sh PROGRAM SHOW_WINDOW SCREENSHOT-FOLDER
-# (SHOW_WINDOW: the test helper that describes the windows)
 set -eu
 . "$(dirname "$0")/xgame.sh"
 in_own_xvfb "$0" "$@"
-program=$1
-describe_windows "$2"
-shots=$3
-mkdir -p "$shots"
+take_arguments "$@"
 
 # Client widths of the start screen, board, notice and loss window.
 START=$(width_of Form1) BOARD=$(width_of Form2) NOTICE=$(width_of Konkka) LOSS=$(width_of Form4)

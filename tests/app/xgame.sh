@@ -11,11 +11,16 @@ in_own_xvfb() {
     fi
 }
 
-# describe_windows SHOW_WINDOW: reads the windows' places and sizes from the
-# game's own tables, through the test helper show_window, for place.
-describe_windows() {
-    WINDOWS_DESCRIBED=$(/usr/bin/python3 "$(dirname "$0")/../desktop/window_description.py" "$1")
-    [ -n "$WINDOWS_DESCRIBED" ] || { echo "show_window described no windows" >&2; return 1; }
+# take_arguments PROGRAM SHOW_WINDOW SCREENSHOT-FOLDER: the arguments of every
+# script here. Sets program and shots, makes the folder, and reads the
+# windows' places and sizes from the game's own tables through the test
+# helper SHOW_WINDOW, for place.
+take_arguments() {
+    program=$1
+    WINDOWS_DESCRIBED=$(/usr/bin/python3 "$(dirname "$0")/../desktop/window_description.py" "$2")
+    [ -n "$WINDOWS_DESCRIBED" ] || { echo "$2 described no windows" >&2; return 1; }
+    shots=$3
+    mkdir -p "$shots"
 }
 
 # place NAME: prints "LEFT TOP WIDTH HEIGHT" in pixels: for a window's object

@@ -3,8 +3,8 @@
 
 #include "CentsText.h"
 #include "market/CompanyTable.h"
-#include "screens/CompanyControlNames.h"
 #include "screens/BoardWindow.h"
+#include "screens/CompanyControlNames.h"
 #include "screens/Controls.h"
 
 #include <QLabel>

@@ -3,8 +3,9 @@
 
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
-#include "screens/CompanyControlNames.h"
+#include "screens/BankruptcyNotice.h"
 #include "screens/BoardWindow.h"
+#include "screens/CompanyControlNames.h"
 #include "screens/Controls.h"
 #include "screens/WindowRegistry.h"
 
@@ -116,7 +117,8 @@ QString brokenRule(const screens::WindowRegistry& windows, bool afterFirstMonth)
 
     if (const auto* notice = windows.find(screens::WindowId::Bankruptcy);
         notice && notice->isVisible()) {
-        const auto* company = notice->findChild<QLabel*>(QStringLiteral("yritys"));
+        const auto* company =
+            notice->findChild<QLabel*>(toQString(screens::BankruptcyNotice::CompanyName));
         bool known = false;
         for (const market::Company& row : market::CompanyTable)
             known = known || (company && company->text() == toQString(row.name));

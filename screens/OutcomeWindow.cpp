@@ -1,0 +1,20 @@
+// The outcome windows' common build.
+#include "OutcomeWindow.h"
+
+#include "WindowRegistry.h"
+
+#include <QPushButton>
+
+namespace screens {
+
+OutcomeWindow::OutcomeWindow(WindowRegistry& windows, WindowId id, QSize clientSize,
+                             QPoint firstPlace, pictures::Picture background,
+                             std::span<const ControlRow> controls)
+    : GameWindow(windows, id, clientSize, firstPlace, FrameClose::EndProgram) {
+    setBackground(background);
+    addControls(this, controls);
+    connect(control<QPushButton>(OkButton), &QPushButton::clicked, this,
+            [this] { this->windows().end(); });
+}
+
+} // namespace screens
