@@ -10,6 +10,7 @@
 #include "market/RandomSource.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <utility>
 
 namespace screens {
@@ -54,6 +55,8 @@ QWidget* WindowRegistry::show(WindowId id) {
     if (!slot)
         slot = create(id);
     const bool wasVisible = slot->isVisible();
+    forget(id);
+    shownOrder_.push_back(id);
     slot->show();
     slot->raise();
     slot->activateWindow();
@@ -68,8 +71,23 @@ QWidget* WindowRegistry::show(WindowId id) {
 }
 
 void WindowRegistry::hide(WindowId id) {
-    if (QWidget* window = find(id))
-        window->hide();
+    QWidget* window = find(id);
+    if (!window)
+        return;
+    forget(id);
+    // The next window is asked for first: on Wayland the request goes through
+    // the compositor on behalf of the window that has the keyboard.
+    if (window->isActiveWindow()) {
+        const auto next = std::find_if(shownOrder_.rbegin(), shownOrder_.rend(),
+                                       [this](WindowId shown) { return find(shown)->isVisible(); });
+        if (next != shownOrder_.rend())
+            find(*next)->activateWindow();
+    }
+    window->hide();
+}
+
+void WindowRegistry::forget(WindowId id) {
+    std::erase(shownOrder_, id);
 }
 
 void WindowRegistry::unload(WindowId id) {
@@ -78,6 +96,7 @@ void WindowRegistry::unload(WindowId id) {
         return;
     QWidget* window = slot.data();
     slot = nullptr;
+    forget(id);
     window->hide();
     window->deleteLater();
 }
