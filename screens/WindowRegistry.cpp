@@ -75,15 +75,23 @@ void WindowRegistry::hide(WindowId id) {
     if (!window)
         return;
     forget(id);
-    // The next window is asked for first: on Wayland the request goes through
-    // the compositor on behalf of the window that has the keyboard.
-    if (window->isActiveWindow()) {
-        const auto next = std::find_if(shownOrder_.rbegin(), shownOrder_.rend(),
-                                       [this](WindowId shown) { return find(shown)->isVisible(); });
-        if (next != shownOrder_.rend())
-            find(*next)->activateWindow();
-    }
+    const bool wasActive = window->isActiveWindow();
     window->hide();
+    if (!wasActive)
+        return;
+    const auto next = std::find_if(shownOrder_.rbegin(), shownOrder_.rend(),
+                                   [this](WindowId shown) { return find(shown)->isVisible(); });
+    if (next == shownOrder_.rend())
+        return;
+    QWidget* before = find(*next);
+    before->activateWindow();
+    // A compositor may give the keyboard to no window once the active one is
+    // gone (weston 16 does), and weston offers no activation protocol: the
+    // window before is mapped anew, which makes it active.
+    if (!before->isActiveWindow() && !windowsRaiseOnRequest()) {
+        before->hide();
+        before->show();
+    }
 }
 
 void WindowRegistry::forget(WindowId id) {
