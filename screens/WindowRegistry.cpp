@@ -10,6 +10,7 @@
 #include "market/RandomSource.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <utility>
 
 namespace screens {
@@ -54,6 +55,8 @@ QWidget* WindowRegistry::show(WindowId id) {
     if (!slot)
         slot = create(id);
     const bool wasVisible = slot->isVisible();
+    forget(id);
+    shownOrder_.push_back(id);
     slot->show();
     slot->raise();
     slot->activateWindow();
@@ -68,8 +71,31 @@ QWidget* WindowRegistry::show(WindowId id) {
 }
 
 void WindowRegistry::hide(WindowId id) {
-    if (QWidget* window = find(id))
-        window->hide();
+    QWidget* window = find(id);
+    if (!window)
+        return;
+    forget(id);
+    const bool wasActive = window->isActiveWindow();
+    window->hide();
+    if (!wasActive)
+        return;
+    const auto next = std::find_if(shownOrder_.rbegin(), shownOrder_.rend(),
+                                   [this](WindowId shown) { return find(shown)->isVisible(); });
+    if (next == shownOrder_.rend())
+        return;
+    QWidget* before = find(*next);
+    before->activateWindow();
+    // A compositor may give the keyboard to no window once the active one is
+    // gone (weston 16 does), and weston offers no activation protocol: the
+    // window before is mapped anew, which makes it active.
+    if (!before->isActiveWindow() && !windowsRaiseOnRequest()) {
+        before->hide();
+        before->show();
+    }
+}
+
+void WindowRegistry::forget(WindowId id) {
+    std::erase(shownOrder_, id);
 }
 
 void WindowRegistry::unload(WindowId id) {
@@ -78,6 +104,7 @@ void WindowRegistry::unload(WindowId id) {
         return;
     QWidget* window = slot.data();
     slot = nullptr;
+    forget(id);
     window->hide();
     window->deleteLater();
 }

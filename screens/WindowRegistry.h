@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace screens {
 
@@ -33,7 +34,9 @@ public:
     // or nullptr once the program has ended.
     QWidget* show(WindowId id);
 
-    // Takes the window off the screen; it keeps its state.
+    // Takes the window off the screen; it keeps its state. When it was the
+    // active window, the window shown before it that is still on the screen
+    // becomes active, as when a dialog closes.
     void hide(WindowId id);
 
     // Destroys the window (safely, even from inside one of its own clicks).
@@ -56,10 +59,13 @@ public:
 
 private:
     QWidget* create(WindowId id);
+    void forget(WindowId id);
 
     RandomFactory newRandomSource_;
     EndHandler onEnd_;
     std::array<QPointer<QWidget>, AllWindows.size()> windows_{};
+    // The windows in the order they were last shown, the latest last.
+    std::vector<WindowId> shownOrder_;
     bool ended_ = false;
 };
 

@@ -94,9 +94,10 @@ click_at() {
     xdotool mousemove --sync "$1" "$2" click 1
 }
 
-# press KEY: a key press to whichever window has the keyboard focus.
+# press KEY: a key press, with no modifier held, to whichever window has the
+# keyboard focus.
 press() {
-    xdotool key "$1"
+    /usr/bin/python3 "$(dirname "$0")/press_key.py" "$1"
 }
 
 # focus WINDOW-ID: gives the window the keyboard focus, as a click on its

@@ -17,8 +17,10 @@ import tempfile
 
 # The Debian packages that the desktop needs besides the libraries.
 FONT_PACKAGES = ["fonts-comic-neue", "fonts-liberation2"]
-# Libraries the game cannot start without: dpkg-shlibdeps must have found them.
-LIBRARY_PACKAGES = ["libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6"]
+# Libraries the game cannot start without; each must come with its package in
+# Depends, under the name this release gives it.
+LIBRARIES = ["libQt6Widgets.so.6", "libQt6Gui.so.6", "libQt6Core.so.6", "libc.so.6",
+             "libstdc++.so.6"]
 
 
 def run(*command, cwd=None):
@@ -75,12 +77,48 @@ def control_fields(deb):
     return fields
 
 
-def check_control(deb, version):
+def package_names(relations):
+    """The package names in a Depends-style list, alternatives included."""
+    return {d.split()[0] for d in relations.replace("|", ",").split(",") if d.strip()}
+
+
+def owner(path):
+    """The package that ships a library file, by either of its merged-/usr paths."""
+    for candidate in (path, path.removeprefix("/usr") if path.startswith("/usr/") else "/usr" + path):
+        result = subprocess.run(["dpkg-query", "-S", candidate], capture_output=True, text=True)
+        if result.returncode == 0:
+            return result.stdout.split(":")[0]
+    return None
+
+
+def library_packages(program, work):
+    """The packages of the program's libraries under this release's names: what
+    dpkg-shlibdeps finds, and the owners of the libraries it cannot start
+    without; with the faults of that search."""
+    (work / "debian").mkdir(parents=True)
+    (work / "debian/control").write_text("Source: kurssiralli\n\nPackage: kurssiralli\n"
+                                          "Architecture: any\n")
+    found = run("dpkg-shlibdeps", "-O", "-e", str(program), cwd=work).strip()
+    packages = package_names(found.removeprefix("shlibs:Depends="))
+    if not packages:
+        return packages, ["dpkg-shlibdeps found no library package"]
+    paths = dict(re.findall(r"^\s*(\S+) => (\S+)", run("ldd", str(program)), re.MULTILINE))
+    faults = []
+    for lib in LIBRARIES:
+        package = owner(paths[lib]) if lib in paths else None
+        if package is None:
+            faults.append(f"no package ships the program's {lib}")
+        else:
+            packages.add(package)
+    return packages, faults
+
+
+def check_control(deb, version, program, work):
     fields = control_fields(deb)
-    depends = {d.split()[0] for d in fields.get("Depends", "").replace("|", ",").split(",")
-               if d.strip()}
-    faults = [f"Depends lacks {p}" for p in LIBRARY_PACKAGES + FONT_PACKAGES
-              if p not in depends]
+    depends = package_names(fields.get("Depends", ""))
+    libraries, faults = library_packages(program, work)
+    faults += [f"Depends lacks {p}" for p in sorted(libraries) + FONT_PACKAGES
+               if p not in depends]
     if fields.get("Version") != version:
         faults.append(f"Version is {fields.get('Version')!r}, not {version!r}")
     if "@" not in fields.get("Maintainer", ""):
@@ -126,7 +164,8 @@ def main():
         else:
             deb = build_deb(build_dir, temp / "out")
             run("dpkg-deb", "-x", str(deb), str(temp / "root"))
-            faults = check_control(deb, version)
+            faults = check_control(deb, version, temp / "root/usr/games/kurssiralli",
+                                   temp / "shlibdeps")
             faults += check_tree(temp / "root/usr", app_id, icon_sizes)
             outside = [p.name for p in (temp / "root").iterdir() if p.name != "usr"]
             faults += [f"outside /usr: {name}" for name in outside]

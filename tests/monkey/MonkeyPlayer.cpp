@@ -65,6 +65,18 @@ std::vector<QWidget*> visibleGameWindows() {
     return visible;
 }
 
+// A player's click on a menu item: the pointer glides onto the item from the
+// menu's edge, then presses and releases. Qt takes a release on a menu whose
+// pointer has not moved since the menu opened for a click that opened it,
+// and only closes the menu.
+void clickAsAPlayer(QMenu* menu, QPoint item) {
+    constexpr int Steps = 8;
+    const QPoint edge(1, item.y());
+    for (int step = 1; step <= Steps; ++step)
+        QTest::mouseMove(menu, edge + (item - edge) * step / Steps);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, item);
+}
+
 // How often each gesture is chosen against a click on an ordinary button (10).
 // Gestures that end the game are rare, so that games run long.
 constexpr double ButtonWeight = 10;
@@ -172,10 +184,9 @@ Action MonkeyPlayer::actOnMenu(QWidget* menuWidget) {
             continue;
         const bool quit = item->objectName() == QLatin1String("mnuLopetus");
         const QPoint centre = menu->actionGeometry(item).center();
-        choices.push_back(
-            {quit ? QuitItemWeight : HelpItemWeight,
-             {Gesture::MenuItemClick, window, item->objectName()},
-             [menu, centre] { QTest::mouseClick(menu, Qt::LeftButton, {}, centre); }});
+        choices.push_back({quit ? QuitItemWeight : HelpItemWeight,
+                           {Gesture::MenuItemClick, window, item->objectName()},
+                           [menu, centre] { clickAsAPlayer(menu, centre); }});
     }
     choices.push_back({HelpItemWeight,
                        {Gesture::MenuKey, window, QStringLiteral("mnuHelppi")},

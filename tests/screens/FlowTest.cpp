@@ -104,9 +104,9 @@ TEST_F(FlowTest, HelpHidesWithItsButtonAndComesBackWhereItWasLeft) {
     const int scrolled = text->verticalScrollBar()->value();
     EXPECT_GT(scrolled, 0);
 
+    // The board it came from is active again, with no click on it.
     click(control(WindowId::Help, screens::HelpWindow::CloseButton));
     EXPECT_EQ(visibleWindows(), QStringList{"Form2"});
-    board->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
     QTest::keyClick(board, Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(text->window()));
@@ -115,6 +115,7 @@ TEST_F(FlowTest, HelpHidesWithItsButtonAndComesBackWhereItWasLeft) {
     // Closing it from its frame only hides it too.
     text->window()->close();
     EXPECT_EQ(visibleWindows(), QStringList{"Form2"});
+    EXPECT_TRUE(QTest::qWaitForWindowActive(board));
     EXPECT_FALSE(ended);
 }
 
