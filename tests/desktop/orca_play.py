@@ -17,6 +17,7 @@ import os
 import signal
 import shutil
 import subprocess
+import re
 import sys
 import tempfile
 import time
@@ -38,9 +39,12 @@ GenericExecuteSynth "echo \\'$DATA\\' >> {speech}"
 GenericStripPunctChars ""
 GenericLanguage "fi" "fi" "utf-8"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "c" "en" "utf-8"
 AddVoice "fi" "MALE1" "fi"
 AddVoice "en" "MALE1" "en"
 """
+# Later Orcas ask for the language of the C.UTF-8 locale, "c"; every language
+# needs its UTF-8 line, or the module writes Latin-1 and drops the euro sign.
 
 ASOUNDRC = """\
 pcm.!default { type null }
@@ -187,10 +191,11 @@ class Session:
             named = []
 
             def focused():
-                named[:] = [line for line in self.lines()[start:] if "push button" in line]
+                named[:] = [spoken_text([line]) for line in self.lines()[start:]
+                            if " button" in spoken_text([line])]
                 return named
             self.wait_for(f"{key} to move the focus", focused)
-            if button + " push button" in named[0]:
+            if button + " button" in named[0]:
                 return self.expect(f"{key} to {button}", [button])
         raise AssertionError(f"{key} never reached {button}")
 
@@ -203,7 +208,7 @@ class Session:
             orca = self.start_orca(f"orca-{outcome}-{attempt}")
             process = self.start(f"game-{outcome}-{attempt}", [game, outcome])
             try:
-                self.expect("start", ["Kurssiralli, aloitus", "Pelaamaan push button"],
+                self.expect("start", ["Kurssiralli, aloitus", "Pelaamaan button"],
                             timeout=TIMEOUT / 2)
                 return process, orca
             except AssertionError:
@@ -214,19 +219,23 @@ class Session:
                 self.heard = len(self.lines())
                 self.transcript.append(("start not heard: Orca and the game started again", []))
 
-    def review(self, moment, line, tries=15):
-        """Reads the window line by line upwards in Orca's flat review (keypad 8, then 7)
-        until Orca reads the line."""
-        for key in ["KP_8"] + ["KP_7"] * tries:
+    def review(self, moment, parts, tries=15):
+        """Reads the window line by line upwards in Orca's flat review (keypad 8, then 7, with
+        Num Lock off, as Orca's desktop layout has them) until Orca reads a line holding the
+        parts in order. Orca 51 also reads the arrow's name in the line, Orca 43 does not."""
+        pattern = re.compile(".*".join(re.escape(part) for part in parts))
+        for key in ["KP_Up"] + ["KP_Home"] * tries:
             start = len(self.lines())
             self.key(key)
+            # Orca 43 echoes the key before the line, later Orcas say the line alone.
             try:
-                self.wait_for(f"a line read by {key}", lambda: len(self.lines()) > start + 1, 2)
+                self.wait_for(f"a line read by {key}", lambda: len(self.lines()) > start, 2)
             except AssertionError:
                 continue
-            if any(line in spoken for spoken in self.lines()[start:]):
-                return self.expect(moment, [line])
-        raise AssertionError(f"flat review never read {line!r}")
+            time.sleep(0.3)
+            if any(pattern.search(spoken) for spoken in self.lines()[start:]):
+                return self.expect(moment, parts)
+        raise AssertionError(f"flat review never read a line with {parts!r}")
 
     def press(self, button, times, moment, phrases, key="Tab"):
         """Moves the focus to the button with key, presses it with Space, and expects the
@@ -234,12 +243,17 @@ class Session:
         self.focus(button, key)
         for _ in range(times):
             self.key("space")
+            # At a player's pace: Orca 48 drops announcements that come in a burst.
+            time.sleep(0.25)
         return self.expect(moment, phrases)
 
 
 def spoken_text(lines):
-    """The utterances as one text: the speech module says a sentence a line."""
-    return " ".join(" ".join(line.split()) for line in lines)
+    """The utterances as one text: the speech module says a sentence a line. Orcas name roles
+    differently: a button is a "push button" to Orca 43 and a "button" later, and Orca 51 says
+    no "dialog" after a dialog's name; the text reads "button" and leaves "dialog" out."""
+    text = " ".join(" ".join(line.split()) for line in lines)
+    return text.replace(" push button", " button").replace(" dialog ", " ")
 
 
 def end_by_ok(session, process, orca):
@@ -257,7 +271,7 @@ def play_losing_game(session, game):
     session.key("alt+F4")
     session.expect("back from help", ["Kurssiralli, aloitus"])
     session.press("Pelaamaan", 1, "board", [
-        "Kurssiralli, pelilauta", "Osta Karkki King Oy push button",
+        "Kurssiralli, pelilauta", "Osta Karkki King Oy button",
         "Rahaa 1000 euroa. Karkki King Oy 3,35, omistat 0.", "Mc Burger Oy 37,50, omistat 0."],
         key="shift+Tab")
     session.key("space")
@@ -267,23 +281,23 @@ def play_losing_game(session, game):
     session.press("Seuraava kuukausi", 1, "month", [
         "Uusi kuukausi. Karkki King Oy 1,36, laski. Malio Oy 7,06, laski. Somero Oy 25,35, nousi.",
         "Mc Burger Oy 37,9, nousi. Rahaa 1000 euroa."])
-    session.review("flat review of the board", "Karkki King Oy 1,36, laski € 0 Kpl")
+    session.review("flat review of the board", ["Karkki King Oy", "1,36, laski € 0 Kpl"])
     session.key("space")
     session.expect("second month", ["Karkki King Oy 0,37, laski.", "Rahaa 1000 euroa."])
     session.key("space")
     session.expect("month of a bankruptcy", [
-        "Kurssiralli, konkurssi-ilmoitus dialog Karkki King Oy",
-        "on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.", "Ok push button",
+        "Kurssiralli, konkurssi-ilmoitus Karkki King Oy",
+        "on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.", "Ok button",
         "Karkki King Oy 3,1, laski.", "Rahaa 1000 euroa. Karkki King Oy on väliaikaisesti "
         "konkurssissa. Menetit kaikki yhtiön osakkeet."])
     session.key("space")
-    session.expect("notice closed", ["Kurssiralli, pelilauta", "push button"])
+    session.expect("notice closed", ["Kurssiralli, pelilauta", "button"])
     session.press("Osta Rambonia Oy", 17, "17 buys, into debt", [
         "Ostit Rambonia Oy:n osakkeen.",
         "Rahaa -58,25 euroa. Rahat ovat alle nollan. Omistat 17."])
     session.press("Seuraava kuukausi", 1, "month of a bankruptcy and the loss", [
-        "Kurssiralli, häviö dialog Voi voi, kävi niin että rahasi pääsivät loppumaan.",
-        "OK push button", "Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi.",
+        "Kurssiralli, häviö Voi voi, kävi niin että rahasi pääsivät loppumaan.",
+        "OK button", "Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi.",
         "Rahaa -58,25 euroa. Rahat ovat alle nollan.",
         "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.",
         "Voi voi, kävi niin että rahasi pääsivät loppumaan."])
@@ -294,7 +308,7 @@ def play_winning_game(session, game):
     """Nineteen shares of Gigasofta held for 24 rising months, sold, and the month of the win."""
     process, orca = session.start_game(game, "win")
     session.key("space")
-    session.expect("board", ["Kurssiralli, pelilauta", "Osta Karkki King Oy push button"])
+    session.expect("board", ["Kurssiralli, pelilauta", "Osta Karkki King Oy button"])
     session.press("Osta Gigasofta Oy", 19, "19 buys",
                   ["Ostit Gigasofta Oy:n osakkeen. Rahaa 4,4 euroa. Omistat 19."])
     session.press("Seuraava kuukausi", 24, "24 months",
@@ -302,7 +316,7 @@ def play_winning_game(session, game):
     session.press("Myy Gigasofta Oy", 19, "19 sales",
                   ["Myit Gigasofta Oy:n osakkeen. Rahaa 10115,44 euroa. Omistat 0."])
     session.press("Seuraava kuukausi", 1, "month of the win", [
-        "Kurssiralli, voitto dialog Onneksi olkoon pääsit pelin läpi!!!", "OK push button",
+        "Kurssiralli, voitto Onneksi olkoon pääsit pelin läpi!!!", "OK button",
         "Gigasofta Oy 552,15, nousi.", "Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!!"])
     end_by_ok(session, process, orca)
 
