@@ -11,6 +11,7 @@
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
 #include "market/CompanyTable.h"
+#include "screens/Announcer.h"
 #include "screens/GameApplication.h"
 #include "screens/WindowRegistry.h"
 
@@ -125,7 +126,9 @@ std::vector<QWidget*> textControls(QWidget* top) {
     if (qobject_cast<QMenu*>(top) != nullptr)
         found.push_back(top);
     for (QWidget* child : top->findChildren<QWidget*>()) {
-        if (!child->isVisibleTo(top))
+        // A screen-reader notification of an older Qt stands for a moment at
+        // no size: it draws nothing.
+        if (!child->isVisibleTo(top) || screens::Announcer::isNotice(*child))
             continue;
         const auto* label = qobject_cast<QLabel*>(child);
         if ((label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(child) ||
