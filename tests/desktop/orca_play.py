@@ -269,7 +269,9 @@ def play_losing_game(session, game):
     process, orca = session.start_game(game, "lose")
     session.press("Info", 1, "help", ["Kurssiralli, peliohje", "Peliohje read only text"])
     session.key("alt+F4")
-    session.expect("back from help", ["Kurssiralli, aloitus"])
+    # Back in a window it has read, Orca 48 names the window again only now and then; the
+    # focused button is always said.
+    session.expect("back from help", ["Info button"])
     session.press("Pelaamaan", 1, "board", [
         "Kurssiralli, pelilauta", "Osta Karkki King Oy button",
         "Rahaa 1000 euroa. Karkki King Oy 3,35, omistat 0.", "Mc Burger Oy 37,50, omistat 0."],
@@ -291,7 +293,7 @@ def play_losing_game(session, game):
         "Karkki King Oy 3,1, laski.", "Rahaa 1000 euroa. Karkki King Oy on väliaikaisesti "
         "konkurssissa. Menetit kaikki yhtiön osakkeet."])
     session.key("space")
-    session.expect("notice closed", ["Kurssiralli, pelilauta", "button"])
+    session.expect("notice closed", ["Seuraava kuukausi button"])
     session.press("Osta Rambonia Oy", 17, "17 buys, into debt", [
         "Ostit Rambonia Oy:n osakkeen.",
         "Rahaa -58,25 euroa. Rahat ovat alle nollan. Omistat 17."])
