@@ -19,14 +19,13 @@ protected:
     void SetUp() override { before_ = QApplication::allWidgets(); }
 
     // The toolkit keeps every widget in a list of its own, where LeakSanitizer
-    // sees it as still reachable; a widget outliving its game shows here. The
-    // toolkit's own screen widget, made once on first need, is no game's.
+    // sees it as still reachable; a widget outliving its game shows here.
     void TearDown() override {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QStringList left;
         for (const QWidget* widget : QApplication::allWidgets())
-            if (!before_.contains(widget) && widget->windowType() != Qt::Desktop)
+            if (!before_.contains(widget) && !isToolkitDesktop(*widget))
                 left << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
                             widget->objectName();
         EXPECT_TRUE(left.isEmpty())
@@ -45,6 +44,16 @@ protected:
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+
+    // Qt 6.4 and 6.8 on X11 make a desktop widget of their own on first
+    // need, which is no game's; Qt 6.11 makes none and deprecates the flag.
+    static bool isToolkitDesktop(const QWidget& widget) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const bool desktop = widget.windowType() == Qt::Desktop;
+        QT_WARNING_POP
+        return desktop;
     }
 
     static bool visible(const screens::WindowRegistry& windows, WindowId id) {
