@@ -27,6 +27,18 @@ bool windowsRaiseOnRequest() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// Makes a window on the screen the active one. Where asking is not enough, as
+// on weston, which offers no activation protocol and may leave the keyboard
+// with no window, it is mapped anew: that brings it to the front and active,
+// and a hidden widget keeps its state.
+void activate(QWidget& window) {
+    window.activateWindow();
+    if (!window.isActiveWindow() && !windowsRaiseOnRequest()) {
+        window.hide();
+        window.show();
+    }
+}
+
 } // namespace
 
 WindowRegistry::WindowRegistry(RandomFactory newRandomSource, EndHandler onEnd)
@@ -59,14 +71,11 @@ QWidget* WindowRegistry::show(WindowId id) {
     shownOrder_.push_back(id);
     slot->show();
     slot->raise();
-    slot->activateWindow();
-    // Where asking is not enough, an open window behind others is mapped
-    // anew: a new window comes to the front and active, and a hidden widget
-    // keeps its state.
-    if (wasVisible && !slot->isActiveWindow() && !windowsRaiseOnRequest()) {
-        slot->hide();
-        slot->show();
-    }
+    // A window just mapped comes to the front and active by itself.
+    if (wasVisible)
+        activate(*slot);
+    else
+        slot->activateWindow();
     return slot.data();
 }
 
@@ -83,15 +92,7 @@ void WindowRegistry::hide(WindowId id) {
                                    [this](WindowId shown) { return find(shown)->isVisible(); });
     if (next == shownOrder_.rend())
         return;
-    QWidget* before = find(*next);
-    before->activateWindow();
-    // A compositor may give the keyboard to no window once the active one is
-    // gone (weston 16 does), and weston offers no activation protocol: the
-    // window before is mapped anew, which makes it active.
-    if (!before->isActiveWindow() && !windowsRaiseOnRequest()) {
-        before->hide();
-        before->show();
-    }
+    activate(*find(*next));
 }
 
 void WindowRegistry::forget(WindowId id) {
