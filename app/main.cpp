@@ -1,7 +1,7 @@
 // Kurssiralli: starts on the start screen.
 #include "market/RandomSource.h"
+#include "screens/Game.h"
 #include "screens/GameApplication.h"
-#include "screens/WindowRegistry.h"
 
 #include <memory>
 
@@ -9,8 +9,8 @@ int main(int, char* argv[]) {
     // The game takes no command line: Qt sees only the program name.
     int qtArgc = 1;
     screens::GameApplication app(qtArgc, argv);
-    screens::WindowRegistry windows([] { return std::make_unique<market::ClockRandomSource>(); },
-                                    [] { QCoreApplication::exit(0); });
-    windows.show(screens::WindowId::Start);
+    screens::Game game([] { return std::make_unique<market::ClockRandomSource>(); },
+                       [] { QCoreApplication::exit(0); });
+    game.windows().show(screens::WindowId::Start);
     return QApplication::exec();
 }

@@ -1,8 +1,8 @@
 // Benchmarks of the board through real clicks on the offscreen platform: a
 // month step and a trade, each with the refresh and repaint of every control.
 #include "market/RandomSource.h"
+#include "screens/Game.h"
 #include "screens/GameApplication.h"
-#include "screens/WindowRegistry.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -17,8 +17,8 @@ using screens::WindowId;
 // The game's windows with the board shown, as after "Pelaamaan".
 class Board {
 public:
-    Board() : windows_([] { return std::make_unique<market::ClockRandomSource>(); }, [] {}) {
-        board_ = windows_.show(WindowId::Board);
+    Board() : game_([] { return std::make_unique<market::ClockRandomSource>(); }, [] {}) {
+        board_ = game_.windows().show(WindowId::Board);
         QCoreApplication::processEvents();
     }
 
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    screens::WindowRegistry windows_;
+    screens::Game game_;
     QWidget* board_ = nullptr;
 };
 

@@ -23,14 +23,7 @@ install(CODE "
 
 # The manual page and the changelog, dated by the last commit (Reproducible)
 # and compressed without a name or time stamp in them. The manual page gives
-# the same feedback address as the game's help window.
-file(STRINGS "${PROJECT_SOURCE_DIR}/screens/HelpText.h" feedback_line
-     REGEX "FeedbackAddress\\[\\] = \"")
-string(REGEX REPLACE ".*= \"([^\"]+)\".*" "\\1" KURSSIRALLI_FEEDBACK_ADDRESS "${feedback_line}")
-if(NOT KURSSIRALLI_FEEDBACK_ADDRESS MATCHES "^[^ ]+@[^ ]+$")
-    message(FATAL_ERROR "Kurssiralli: no FeedbackAddress in screens/HelpText.h")
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/screens/HelpText.h")
+# the same feedback address as the game's help window (KURSSIRALLI_FEEDBACK_ADDRESS).
 
 set(CPACK_PACKAGE_CONTACT "Lumiokka software <kurssiralli@lumiokka.example>")
 set(KURSSIRALLI_MANUAL_PAGE "${PROJECT_BINARY_DIR}/data/kurssiralli.6")

@@ -1,10 +1,10 @@
 // Sets up the application before the first window.
 #include "GameApplication.h"
 
-#include "Announcer.h"
-#include "FieldLabel.h"
-#include "FontStandIns.h"
-#include "GameWindow.h"
+#include "screens/kit/FieldLabel.h"
+#include "screens/kit/GameFonts.h"
+#include "screens/kit/GameWindow.h"
+#include "screens/speech/ReaderVoice.h"
 
 #include <QAccessible>
 
@@ -15,7 +15,7 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     setDesktopFileName(QStringLiteral(KURSSIRALLI_APP_ID));
     QAccessible::installFactory(&FieldLabel::readerInterface);
     QAccessible::installFactory(&GameWindow::readerInterface);
-    QAccessible::installFactory(&Announcer::readerInterface);
+    QAccessible::installFactory(&ReaderVoice::readerInterface);
     setQuitOnLastWindowClosed(false);
     installFontStandIns();
 }

@@ -1,16 +1,10 @@
 // The window registry and the window operations.
 #include "WindowRegistry.h"
 
-#include "BankruptcyNotice.h"
-#include "BoardWindow.h"
-#include "HelpWindow.h"
-#include "LossWindow.h"
-#include "StartWindow.h"
-#include "WinWindow.h"
-#include "market/RandomSource.h"
-
 #include <QGuiApplication>
+#include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace screens {
@@ -22,42 +16,34 @@ std::size_t indexOf(WindowId id) {
 }
 
 // A Wayland client can neither raise its windows nor, on a compositor without
-// the activation protocol, activate them.
-bool windowsRaiseOnRequest() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+// the activation protocol, activate them; X11 window managers activate a
+// window on request.
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// Makes a window on the screen the active one. Where asking is not enough, as
-// on weston, which offers no activation protocol and may leave the keyboard
-// with no window, it is mapped anew: that brings it to the front and active,
-// and a hidden widget keeps its state.
-void activate(QWidget& window) {
-    window.activateWindow();
-    if (!window.isActiveWindow() && !windowsRaiseOnRequest()) {
-        window.hide();
-        window.show();
-    }
+// Qt asks a Wayland compositor for activation through its activation
+// protocol from 6.8 on; an older Qt cannot ask at all.
+constexpr bool QtAsksForActivation = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+// How long a compositor that offers activation may take to give it.
+constexpr int ActivationWaitMs = 300;
+
+// Maps a window anew: that brings it to the front and active on any
+// compositor, and a hidden widget keeps its state.
+void mapAnew(QWidget& window) {
+    window.hide();
+    window.show();
 }
 
 } // namespace
 
-WindowRegistry::WindowRegistry(RandomFactory newRandomSource, EndHandler onEnd)
-    : newRandomSource_(std::move(newRandomSource)), onEnd_(std::move(onEnd)) {}
+WindowRegistry::WindowRegistry(WindowMaker makeWindow, EndHandler onEnd)
+    : makeWindow_(std::move(makeWindow)), onEnd_(std::move(onEnd)) {}
 
 WindowRegistry::~WindowRegistry() {
     for (auto& window : windows_)
         delete window.data();
-}
-
-QWidget* WindowRegistry::create(WindowId id) {
-    switch (id) {
-#define KURSSIRALLI_CREATE(id, cls, name, word)                                                    \
-    case WindowId::id:                                                                             \
-        return new cls(*this);
-        KURSSIRALLI_WINDOWS(KURSSIRALLI_CREATE)
-#undef KURSSIRALLI_CREATE
-    }
-    return nullptr;
 }
 
 QWidget* WindowRegistry::show(WindowId id) {
@@ -65,7 +51,7 @@ QWidget* WindowRegistry::show(WindowId id) {
         return nullptr;
     auto& slot = windows_[indexOf(id)];
     if (!slot)
-        slot = create(id);
+        slot = makeWindow_(id);
     const bool wasVisible = slot->isVisible();
     forget(id);
     shownOrder_.push_back(id);
@@ -73,7 +59,7 @@ QWidget* WindowRegistry::show(WindowId id) {
     slot->raise();
     // A window just mapped comes to the front and active by itself.
     if (wasVisible)
-        activate(*slot);
+        activate(id);
     else
         slot->activateWindow();
     return slot.data();
@@ -88,11 +74,33 @@ void WindowRegistry::hide(WindowId id) {
     window->hide();
     if (!wasActive)
         return;
-    const auto next = std::find_if(shownOrder_.rbegin(), shownOrder_.rend(),
-                                   [this](WindowId shown) { return find(shown)->isVisible(); });
-    if (next == shownOrder_.rend())
+    if (const std::optional<WindowId> next = latestVisible())
+        activate(*next);
+}
+
+void WindowRegistry::activate(WindowId id) {
+    QWidget& window = *find(id);
+    window.activateWindow();
+    if (window.isActiveWindow() || !onWayland())
         return;
-    activate(*find(*next));
+    if (!QtAsksForActivation) {
+        mapAnew(window);
+        return;
+    }
+    // Activation is asynchronous: only a window that is still the one to be
+    // active, and did not become so, is mapped anew.
+    QTimer::singleShot(ActivationWaitMs, &window, [this, id, &window] {
+        if (!ended_ && !window.isActiveWindow() && latestVisible() == id)
+            mapAnew(window);
+    });
+}
+
+std::optional<WindowId> WindowRegistry::latestVisible() const {
+    const auto latest = std::find_if(shownOrder_.rbegin(), shownOrder_.rend(),
+                                     [this](WindowId shown) { return find(shown)->isVisible(); });
+    if (latest == shownOrder_.rend())
+        return std::nullopt;
+    return *latest;
 }
 
 void WindowRegistry::forget(WindowId id) {

@@ -1,6 +1,6 @@
 // What a screen reader finds in every window, and the game played by keyboard alone.
 #include "GameFixture.h"
-#include "screens/BoardWindow.h"
+#include "screens/windows/BoardWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // What every desktop gets from the windows: the frame's boxes, the keypad's
 // Enter, and a money field drawn whole.
 #include "GameFixture.h"
-#include "screens/BoardWindow.h"
+#include "screens/windows/BoardWindow.h"
 
 #include <QImage>
 #include <QLabel>

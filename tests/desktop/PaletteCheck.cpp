@@ -11,9 +11,8 @@
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
 #include "market/CompanyTable.h"
-#include "screens/Announcer.h"
+#include "screens/Game.h"
 #include "screens/GameApplication.h"
-#include "screens/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -126,9 +125,9 @@ std::vector<QWidget*> textControls(QWidget* top) {
     if (qobject_cast<QMenu*>(top) != nullptr)
         found.push_back(top);
     for (QWidget* child : top->findChildren<QWidget*>()) {
-        // A screen-reader notification of an older Qt stands for a moment at
-        // no size: it draws nothing.
-        if (!child->isVisibleTo(top) || screens::Announcer::isNotice(*child))
+        // A control of no size draws nothing (a screen reader's notification
+        // on an older Qt stands so for a moment).
+        if (!child->isVisibleTo(top) || child->size().isEmpty())
             continue;
         const auto* label = qobject_cast<QLabel*>(child);
         if ((label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(child) ||
@@ -203,7 +202,8 @@ int playAndCheck(const QString& paletteName, const QString& folder) {
     random.addMonth({199, 0, 0, 0, 0, 0}, fall);
     random.addMonth({37, 0, 0, 0, 0, 0}, fall);
     random.addMonth(still, rise);
-    screens::WindowRegistry windows(testing_support::lend(random), [] {});
+    screens::Game game(testing_support::lend(random), [] {});
+    screens::WindowRegistry& windows = game.windows();
     Checker checker(paletteName, folder);
 
     QWidget* start = windows.show(WindowId::Start);

@@ -11,8 +11,8 @@
 //                               and each window, shrunk back, looks like its
 //                               record
 #include "market/RandomSource.h"
+#include "screens/Game.h"
 #include "screens/GameApplication.h"
-#include "screens/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -119,8 +119,8 @@ int main(int argc, char* argv[]) {
     folder.mkpath(QStringLiteral("."));
     QFile layoutFile(folder.filePath(QStringLiteral("layout.txt")));
 
-    screens::WindowRegistry windows([] { return std::make_unique<market::ClockRandomSource>(); },
-                                    [] {});
+    screens::Game game([] { return std::make_unique<market::ClockRandomSource>(); }, [] {});
+    screens::WindowRegistry& windows = game.windows();
     QStringList recorded;
     if (!record && layoutFile.open(QIODevice::ReadOnly | QIODevice::Text))
         recorded = QTextStream(&layoutFile).readAll().split(QLatin1Char('\n'));

@@ -1,8 +1,8 @@
 // The game with scripted months instead of the clock, for the screen reader test: "lose" or "win".
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
+#include "screens/Game.h"
 #include "screens/GameApplication.h"
-#include "screens/WindowRegistry.h"
 
 #include <cstring>
 #include <vector>
@@ -48,8 +48,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     screens::GameApplication app(qtArgc, argv);
 
-    screens::WindowRegistry windows(testing_support::lend(random),
-                                    [] { QCoreApplication::exit(0); });
-    windows.show(screens::WindowId::Start);
+    screens::Game game(testing_support::lend(random), [] { QCoreApplication::exit(0); });
+    game.windows().show(screens::WindowId::Start);
     return QApplication::exec();
 }

@@ -16,10 +16,10 @@
 //                        "client": {"x": ..., "y": ..., "width": ..., ...},
 //                        "controls": {"Command1": {"x": 64, ...}, ...}}, ...]}
 #include "market/RandomSource.h"
-#include "screens/Controls.h"
+#include "screens/Game.h"
 #include "screens/GameApplication.h"
-#include "screens/GameWindow.h"
-#include "screens/WindowRegistry.h"
+#include "screens/kit/GameWindow.h"
+#include "screens/kit/QtText.h"
 
 #include <QEvent>
 #include <QJsonArray>
@@ -71,8 +71,9 @@ int main(int, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     screens::GameApplication app(qtArgc, argv);
-    screens::WindowRegistry windows([] { return std::make_unique<market::ClockRandomSource>(); },
-                                    [] { QCoreApplication::exit(0); });
+    screens::Game game([] { return std::make_unique<market::ClockRandomSource>(); },
+                       [] { QCoreApplication::exit(0); });
+    screens::WindowRegistry& windows = game.windows();
     if (describing) {
         QJsonArray described;
         for (screens::WindowId id : screens::AllWindows)

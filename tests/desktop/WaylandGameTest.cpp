@@ -2,9 +2,9 @@
 // compositor, and the help window brought back to the front, active, from
 // behind the board. Run by under_weston.py, which starts the compositor.
 #include "GameFixture.h"
-#include "screens/BoardWindow.h"
-#include "screens/HelpWindow.h"
-#include "screens/StartWindow.h"
+#include "screens/windows/BoardWindow.h"
+#include "screens/windows/HelpWindow.h"
+#include "screens/windows/StartWindow.h"
 
 #include <QGuiApplication>
 #include <QLabel>

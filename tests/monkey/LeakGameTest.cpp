@@ -2,7 +2,7 @@
 // won; LeakSanitizer checks at the end of the process that nothing was lost.
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
-#include "screens/WindowRegistry.h"
+#include "screens/Game.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,7 +73,8 @@ TEST_F(LeakGame, LostAfterABankruptcy) {
     random.addMonth({199, 0, 0, 0, 0, 0}, AllFall);
     random.addMonth({199, 0, 0, 0, 0, 0}, AllFall);
     random.addMonth({0, 0, 0, 0, 0, 0}, AllFall);
-    screens::WindowRegistry windows(testing_support::lend(random), [this] { ended = true; });
+    screens::Game game(testing_support::lend(random), [this] { ended = true; });
+    screens::WindowRegistry& windows = game.windows();
     windows.show(WindowId::Start);
 
     click(windows, WindowId::Start, "Command3"); // Info
@@ -97,7 +98,8 @@ TEST_F(LeakGame, Won) {
     gigasoftaRises[3] = true;
     for (int month = 0; month < 25; ++month)
         random.addMonth({0, 0, 0, 1999, 0, 0}, gigasoftaRises);
-    screens::WindowRegistry windows(testing_support::lend(random), [this] { ended = true; });
+    screens::Game game(testing_support::lend(random), [this] { ended = true; });
+    screens::WindowRegistry& windows = game.windows();
     windows.show(WindowId::Start);
 
     click(windows, WindowId::Start, "Command1");

@@ -3,9 +3,9 @@
 
 #include "CentsText.h"
 #include "market/CompanyTable.h"
-#include "screens/BoardWindow.h"
-#include "screens/CompanyControlNames.h"
-#include "screens/Controls.h"
+#include "screens/kit/QtText.h"
+#include "screens/windows/BoardWindow.h"
+#include "screens/windows/CompanyControlNames.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,10 +3,10 @@
 
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
-#include "screens/CompanyControlNames.h"
-#include "screens/Controls.h"
-#include "screens/GameWindow.h"
-#include "screens/WindowId.h"
+#include "screens/kit/GameWindow.h"
+#include "screens/kit/QtText.h"
+#include "screens/kit/WindowId.h"
+#include "screens/windows/CompanyControlNames.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -5,8 +5,8 @@
 #include "MonkeyPlayer.h"
 #include "SeededRandom.h"
 #include "WorldCheck.h"
-#include "screens/BoardWindow.h"
-#include "screens/WindowRegistry.h"
+#include "screens/Game.h"
+#include "screens/windows/BoardWindow.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -59,7 +59,8 @@ bool playGame(std::uint64_t seed, long events, Tally& tally) {
     monkey::MonkeyPlayer player(seed, bull);
     monkey::Ledger ledger; // outlives the windows, whose clicks it books
     int endCalls = 0;
-    screens::WindowRegistry windows(testing_support::lend(market), [&endCalls] { ++endCalls; });
+    screens::Game game(testing_support::lend(market), [&endCalls] { ++endCalls; });
+    screens::WindowRegistry& windows = game.windows();
     windows.show(WindowId::Start);
     flushEvents();
 

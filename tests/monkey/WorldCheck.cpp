@@ -3,11 +3,11 @@
 
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
-#include "screens/BankruptcyNotice.h"
-#include "screens/BoardWindow.h"
-#include "screens/CompanyControlNames.h"
-#include "screens/Controls.h"
 #include "screens/WindowRegistry.h"
+#include "screens/kit/QtText.h"
+#include "screens/windows/BankruptcyNotice.h"
+#include "screens/windows/BoardWindow.h"
+#include "screens/windows/CompanyControlNames.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "GameFixture.h"
 #include "StartPrices.h"
 #include "market/CompanyTable.h"
-#include "screens/BoardWindow.h"
-#include "screens/CompanyControlNames.h"
+#include "screens/windows/BoardWindow.h"
+#include "screens/windows/CompanyControlNames.h"
 
 #include <QLabel>
 #include <QPushButton>

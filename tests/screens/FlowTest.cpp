@@ -1,10 +1,10 @@
 // The flow between the start screen, the board and the help window, focus, and
 // every way out of the game.
 #include "GameFixture.h"
-#include "screens/BoardWindow.h"
-#include "screens/HelpText.h"
-#include "screens/HelpWindow.h"
-#include "screens/StartWindow.h"
+#include "screens/windows/BoardWindow.h"
+#include "screens/windows/HelpText.h"
+#include "screens/windows/HelpWindow.h"
+#include "screens/windows/StartWindow.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>

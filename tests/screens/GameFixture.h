@@ -3,7 +3,7 @@
 
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
-#include "screens/WindowRegistry.h"
+#include "screens/Game.h"
 
 #include <QApplication>
 #include <QRect>
@@ -27,16 +27,17 @@ inline void PrintTo(const QRect& rect, std::ostream* out) {
 
 namespace testing_support {
 
-// The registry as the game sets it up, except that the draws come from a
+// A game as the program sets it up, except that the draws come from a
 // script and ending the program is recorded instead of quitting.
 class GameFixture : public testing::Test {
 protected:
     ScriptedRandom random;
     bool ended = false;
-    screens::WindowRegistry windows{lend(random), [this] {
-                                        EXPECT_FALSE(ended) << "the game ended twice";
-                                        ended = true;
-                                    }};
+    screens::Game game{lend(random), [this] {
+                           EXPECT_FALSE(ended) << "the game ended twice";
+                           ended = true;
+                       }};
+    screens::WindowRegistry& windows = game.windows();
 
     // The control of this name in the loaded window; where there is none, the
     // test stops there with a failure that names the control.

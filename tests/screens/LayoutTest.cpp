@@ -1,8 +1,8 @@
 // Every control's place and size, the windows' places, z-order, looks and fonts.
 #include "GameFixture.h"
-#include "screens/CompanyControlNames.h"
-#include "screens/GameWindow.h"
-#include "screens/Twips.h"
+#include "screens/kit/GameWindow.h"
+#include "screens/kit/Twips.h"
+#include "screens/windows/CompanyControlNames.h"
 
 #include <QFontInfo>
 #include <QImage>

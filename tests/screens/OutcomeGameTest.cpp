@@ -1,9 +1,9 @@
 // Whole games through real clicks with scripted months: bankruptcies, the loss and the win.
 #include "GameFixture.h"
 #include "market/CompanyTable.h"
-#include "screens/BankruptcyNotice.h"
-#include "screens/StartWindow.h"
-#include "screens/WindowId.h"
+#include "screens/kit/WindowId.h"
+#include "screens/windows/BankruptcyNotice.h"
+#include "screens/windows/StartWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // The notice, loss and win windows on their own: places, fonts, texts, pictures and buttons.
 #include "GameFixture.h"
 #include "assets/Pictures.h"
-#include "screens/BankruptcyNotice.h"
-#include "screens/GameRequests.h"
-#include "screens/Twips.h"
 #include "screens/WindowRegistry.h"
+#include "screens/kit/Twips.h"
+#include "screens/windows/BankruptcyNotice.h"
+#include "screens/windows/GameRequests.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,14 +1,18 @@
-// What a screen reader is told as the game goes on: trades, months, notices and outcomes.
+// What a screen reader is told as the game goes on: trades, months, notices and outcomes,
+// heard as the reader's bridge gets them from Qt.
 #include "GameFixture.h"
 #include "market/CompanyTable.h"
-#include "screens/Announcer.h"
-#include "screens/BoardWindow.h"
-#include "screens/CompanyControlNames.h"
-#include "screens/StartWindow.h"
-#include "screens/WindowId.h"
+#include "screens/kit/WindowId.h"
+#include "screens/speech/Announcer.h"
+#include "screens/windows/BoardWindow.h"
+#include "screens/windows/CompanyControlNames.h"
+#include "screens/windows/StartWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QLabel>
 #include <QPushButton>
 #include <vector>
@@ -21,56 +25,98 @@ using screens::WindowId;
 // Company rows on the board, top to bottom.
 enum Row { KarkkiKing, Malio, Somero, Gigasofta, Rambonia, McBurger };
 
-// Every sentence the windows have said, with the window that said it.
-QStringList spoken;
-QList<const QWidget*> speakers;
+// A sentence a screen reader was given, with the window that said it.
+struct Heard {
+    QString text;
+    const QWidget* window;
+};
 
-void hear(const QWidget& window, const QString& text) {
-    spoken << text;
-    speakers << &window;
+// Every sentence heard since the test began listening.
+QList<Heard> heard;
+
+// A notification label shown: what a screen reader on a Qt without
+// announcement events speaks. It stands at no size, and no other shows.
+void hearNotification(QAccessibleEvent* event) {
+    QAccessibleInterface* reader = event->accessibleInterface();
+    auto* label = qobject_cast<QWidget*>(event->object());
+    if (reader == nullptr || label == nullptr || reader->role() != QAccessible::Notification)
+        return;
+    EXPECT_TRUE(label->size().isEmpty()) << "a notification takes room on the screen";
+    for (QWidget* other : label->window()->findChildren<QWidget*>()) {
+        QAccessibleInterface* otherReader = QAccessible::queryAccessibleInterface(other);
+        EXPECT_TRUE(other == label || !other->isVisible() || otherReader == nullptr ||
+                    otherReader->role() != QAccessible::Notification)
+            << "two notifications show at once";
+    }
+    heard.append({reader->text(QAccessible::Name), label->window()});
 }
 
-// What a screen reader finds of the window's last sentence. On a Qt with
-// announcement events the event carries it; on an older Qt a notification
-// label, of no size, holds it and shows while no other does.
-QString notificationShown(const QWidget& window) {
-    QString shown;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(child);
-        if (reader && reader->role() == QAccessible::Notification && child->isVisible()) {
-            EXPECT_TRUE(shown.isEmpty()) << "two notifications show at once";
-            EXPECT_TRUE(child->size().isEmpty()) << "a notification takes room on the screen";
-            shown = reader->text(QAccessible::Name);
-        }
+// Takes every accessibility event in the reader bridge's place and keeps
+// what a screen reader would speak as news: an announcement event (Qt 6.8
+// and later), or a notification that appears.
+void listen(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        heard.append({static_cast<QAccessibleAnnouncementEvent*>(event)->message(),
+                      qobject_cast<QWidget*>(event->object())});
+        return;
     }
-#else
-    shown = spoken.value(speakers.lastIndexOf(&window));
 #endif
-    return shown;
+    if (event->type() == QAccessible::ObjectShow)
+        hearNotification(event);
+}
+
+QStringList texts(const QList<Heard>& sentences) {
+    QStringList said;
+    for (const Heard& sentence : sentences)
+        said << sentence.text;
+    return said;
 }
 
 class Spoken : public testing_support::GameFixture {
 protected:
     void SetUp() override {
-        spoken.clear();
-        speakers.clear();
-        screens::Announcer::setTestEar(&hear);
+        heard.clear();
+        // As a screen reader's bridge does when a reader listens: Qt sends
+        // accessibility events only then.
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        ASSERT_NE(platform, nullptr);
+        platform->setActive(true);
+        ASSERT_TRUE(QAccessible::isActive());
+        QAccessible::installUpdateHandler(&listen);
         showActive(WindowId::Start);
         click(control<QPushButton>(WindowId::Start, screens::StartWindow::PlayButton));
         ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(WindowId::Board)));
         // The board speaks as it opens, once its focus is in place.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !spoken.isEmpty(); }));
-        opening = spoken;
-        openingSpeakers = speakers;
-        spoken.clear();
-        speakers.clear();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !heard.isEmpty(); }));
+        opening = saidOnce();
     }
 
-    QStringList opening;
-    QList<const QWidget*> openingSpeakers;
+    void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
 
-    void TearDown() override { screens::Announcer::setTestEar(nullptr); }
+    Heard opening;
+
+    // Whether no loaded window waits to say anything more.
+    bool quiet() const {
+        for (WindowId id : screens::AllWindows) {
+            QWidget* window = windows.find(id);
+            auto* announcer = window ? window->findChild<screens::Announcer*>() : nullptr;
+            if (announcer && announcer->isWaiting())
+                return false;
+        }
+        return true;
+    }
+
+    // Waits until every window has said all it will, then returns the one
+    // sentence heard since the last call, failing when there are more or none.
+    Heard saidOnce() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return quiet(); }));
+        EXPECT_EQ(heard.size(), 1) << texts(heard).join(u'\n').toStdString();
+        const Heard last = heard.value(heard.size() - 1, Heard{QString(), nullptr});
+        heard.clear();
+        return last;
+    }
 
     void clickBoard(std::string_view name, int times = 1) {
         for (int i = 0; i < times; ++i)
@@ -79,18 +125,12 @@ protected:
 
     // Clicks the month button for a month with these steps and directions,
     // and returns what it announced: exactly one announcement.
-    QString month(const std::vector<int>& steps, const std::vector<bool>& rises) {
+    Heard month(const std::vector<int>& steps, const std::vector<bool>& rises) {
         random.addMonth(steps, rises);
-        spoken.clear();
-        speakers.clear();
+        heard.clear();
         clickBoard(screens::BoardWindow::MonthButton);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !spoken.isEmpty(); }));
-        QTest::qWait(50);
-        EXPECT_EQ(spoken.size(), 1) << spoken.join(u'\n').toStdString();
-        if (speakers.isEmpty())
-            return QString();
-        EXPECT_EQ(notificationShown(*speakers.last()), spoken.last());
-        return spoken.last();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !heard.isEmpty(); }));
+        return saidOnce();
     }
 };
 
@@ -118,20 +158,22 @@ TEST_F(Spoken, EveryTradeSaysTheCompanyTheMoneyAndTheHolding) {
          "Myit Rambonia Oy:n osakkeen. Rahaa 15,05 euroa. Omistat 16."},
     };
     for (const Case& c : cases) {
-        spoken.clear();
-        speakers.clear();
+        heard.clear();
         clickBoard(c.button, c.times);
-        ASSERT_EQ(spoken.size(), c.times) << c.button.data();
-        EXPECT_EQ(spoken.last(), c.last);
-        EXPECT_EQ(notificationShown(*windows.find(WindowId::Board)), c.last);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return quiet(); }));
+        ASSERT_EQ(heard.size(), c.times) << c.button.data();
+        EXPECT_EQ(heard.last().text, c.last);
+        EXPECT_EQ(heard.last().window, windows.find(WindowId::Board));
     }
 }
 
 TEST_F(Spoken, AMonthSaysEveryPriceWithItsDirectionAndTheMoney) {
-    EXPECT_EQ(month({10, 5, 0, 100, 1, 2}, {true, false, true, false, true, false}),
+    const Heard said = month({10, 5, 0, 100, 1, 2}, {true, false, true, false, true, false});
+    EXPECT_EQ(said.text,
               "Uusi kuukausi. Karkki King Oy 3,45, nousi. Malio Oy 12, laski. Somero Oy 25,25, "
               "nousi. Gigasofta Oy 51,4, laski. Rambonia Oy 61,36, nousi. Mc Burger Oy 37,48, "
               "laski. Rahaa 1000 euroa.");
+    EXPECT_EQ(said.window, windows.find(WindowId::Board));
 }
 
 TEST_F(Spoken, TwoBankruptciesAndTheLossOfOneMonthAreAllSaidInOrder) {
@@ -143,49 +185,54 @@ TEST_F(Spoken, TwoBankruptciesAndTheLossOfOneMonthAreAllSaidInOrder) {
     month({30, 499, 0, 0, 0, 0}, twoFall);
     month({99, 499, 0, 0, 0, 0}, twoFall);
     clickBoard(CompanyControls[Gigasofta].buy, 20);
-    const QString said = month(NoSteps, AllRise);
-    EXPECT_EQ(speakers.value(0), windows.find(WindowId::Loss));
-    EXPECT_TRUE(said.startsWith("Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi."))
-        << said.toStdString();
-    EXPECT_TRUE(said.endsWith(
+    EXPECT_TRUE(QTest::qWaitFor([this] { return quiet(); }));
+    const Heard said = month(NoSteps, AllRise);
+    EXPECT_EQ(said.window, windows.find(WindowId::Loss));
+    EXPECT_TRUE(
+        said.text.startsWith("Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi."))
+        << said.text.toStdString();
+    EXPECT_TRUE(said.text.endsWith(
         "Rahaa -48 euroa. Rahat ovat alle nollan. "
         "Karkki King Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet. "
         "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet. "
         "Voi voi, kävi niin että rahasi pääsivät loppumaan."))
-        << said.toStdString();
+        << said.text.toStdString();
 }
 
 TEST_F(Spoken, TheWinningMonthSaysTheWinText) {
     clickBoard(CompanyControls[Gigasofta].buy, 19);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return quiet(); }));
     for (int m = 0; m < 24; ++m)
         month({0, 0, 0, 1999, 0, 0}, AllRise);
     clickBoard(CompanyControls[Gigasofta].sell, 19);
-    const QString said = month(NoSteps, AllRise);
-    EXPECT_TRUE(said.contains("Gigasofta Oy 532,16, nousi."));
-    EXPECT_TRUE(said.contains("Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!! Lumiokka "
-                              "software kiittää sinua pelaamisesta!"))
-        << said.toStdString();
-    EXPECT_EQ(speakers.value(0), windows.find(WindowId::Win));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return quiet(); }));
+    const Heard said = month(NoSteps, AllRise);
+    EXPECT_TRUE(said.text.contains("Gigasofta Oy 532,16, nousi."));
+    EXPECT_TRUE(said.text.endsWith(
+        "Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!! Lumiokka software kiittää "
+        "sinua pelaamisesta! Palautetta voi lähettää osoitteeseen palaute@lumiokka.fi"))
+        << said.text.toStdString();
+    EXPECT_EQ(said.window, windows.find(WindowId::Win));
 }
 
 TEST_F(Spoken, TheBoardSaysTheMoneyAndEveryPriceAndHoldingAsItOpens) {
-    EXPECT_EQ(opening.join(u'|'),
+    EXPECT_EQ(opening.text,
               "Rahaa 1000 euroa. Karkki King Oy 3,35, omistat 0. Malio Oy 12,05, omistat 0. "
               "Somero Oy 25,25, omistat 0. Gigasofta Oy 52,40, omistat 0. Rambonia Oy 61,35, "
               "omistat 0. Mc Burger Oy 37,50, omistat 0.");
-    EXPECT_EQ(openingSpeakers.value(0), windows.find(WindowId::Board));
+    EXPECT_EQ(opening.window, windows.find(WindowId::Board));
 }
 
 TEST_F(Spoken, ABankruptcyAloneIsSaidByTheNoticeWithTheMonth) {
     month({199, 0, 0, 0, 0, 0}, {false, true, true, true, true, true});
     month({99, 0, 0, 0, 0, 0}, {false, true, true, true, true, true});
-    const QString said = month(NoSteps, AllRise);
-    EXPECT_EQ(speakers.value(0), windows.find(WindowId::Bankruptcy));
-    EXPECT_TRUE(said.endsWith("Rahaa 1000 euroa. Karkki King Oy on väliaikaisesti konkurssissa. "
-                              "Menetit kaikki yhtiön osakkeet."))
-        << said.toStdString();
+    const Heard said = month(NoSteps, AllRise);
+    EXPECT_EQ(said.window, windows.find(WindowId::Bankruptcy));
+    EXPECT_TRUE(
+        said.text.endsWith("Rahaa 1000 euroa. Karkki King Oy on väliaikaisesti konkurssissa. "
+                           "Menetit kaikki yhtiön osakkeet."))
+        << said.text.toStdString();
 }
-
 // Every window tells the reader which it is while its caption stays the
 // game's name; the notice and the outcome windows are read whole as dialogs.
 TEST_F(Spoken, EveryWindowSaysWhichItIs) {

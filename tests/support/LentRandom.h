@@ -1,4 +1,4 @@
-// A random source factory for the window registry whose sources all draw from one source the test
+// A random source factory for a game whose sources all draw from one source the test
 // keeps.
 #pragma once
 
@@ -19,7 +19,7 @@ private:
     market::RandomSource& source_;
 };
 
-// A factory for screens::WindowRegistry: every board it makes draws from source.
+// A random source factory for screens::Game: every board it makes draws from source.
 inline auto lend(market::RandomSource& source) {
     return [&source]() -> std::unique_ptr<market::RandomSource> {
         return std::make_unique<LentRandom>(source);
