@@ -2,6 +2,7 @@
 #include "AnnouncementVoice.h"
 
 #include <QAccessible>
+#include <QWidget>
 
 namespace screens {
 
