@@ -36,9 +36,9 @@ StartWindow::StartWindow(WindowOperations& windows)
 }
 
 void StartWindow::play() {
-    WindowOperations& registry = windows();
-    registry.unload(WindowId::Start);
-    registry.show(WindowId::Board);
+    WindowOperations& operations = windows();
+    operations.unload(WindowId::Start);
+    operations.show(WindowId::Board);
 }
 
 } // namespace screens
