@@ -7,6 +7,8 @@ Usage (in an X server of 1280 x 1024 and a D-Bus session):
     gnome_and_kde.py mutter|kwin PROGRAM SCREENSHOT_FOLDER
 
 Checks, with real keys and clicks through the compositor:
+- the start window's frame offers close and no maximize, and on GNOME the
+  window carries its caption "Kurssiralli" and its icon;
 - a double click on the start window's title bar and the desktop's maximize
   key leave the window where and as big as it was;
 - the right window is active (AT-SPI's active state) after every step:
@@ -98,12 +100,10 @@ class Desktop:
                                             stderr=subprocess.STDOUT)
         self.x11_display = wait_for(f"{self.name} to listen and start XWayland", self.ready)
         self.startup_seconds = time.monotonic() - started
-        authority = glob.glob(os.path.join(self.runtime, ".mutter-Xwaylandauth.*"))
         self.x11 = dict(self.environment, DISPLAY=self.x11_display)
-        if authority:
-            self.x11["XAUTHORITY"] = authority[0]
-        else:
-            self.x11.pop("XAUTHORITY", None)
+        self.x11.pop("XAUTHORITY", None)
+        if self.authority():
+            self.x11["XAUTHORITY"] = self.authority()[0]
 
     def ready(self):
         """XWayland's display once the Wayland socket and it are there."""
@@ -112,9 +112,15 @@ class Desktop:
         if not os.path.exists(os.path.join(self.runtime, SOCKET)):
             return None
         display = self.xwayland_display()
-        if display and os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
-            return display
-        return None
+        if not display or not os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
+            return None
+        # mutter's XWayland lets in only holders of the authority file mutter writes.
+        if self.name == "mutter" and not self.authority():
+            return None
+        return display
+
+    def authority(self):
+        return glob.glob(os.path.join(self.runtime, ".mutter-Xwaylandauth.*"))
 
     def xwayland_display(self):
         """The display on the command line of the compositor's XWayland."""
@@ -158,6 +164,8 @@ class Game:
     """The game's process and its windows as AT-SPI shows them."""
 
     def __init__(self, desktop, program):
+        # The accessibility bus and its registry up before the game looks for them.
+        wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None)
         self.log_path = os.path.join(desktop.runtime, "game.log")
         with open(self.log_path, "w") as log:
             self.process = subprocess.Popen([program], env=desktop.game_environment(),
@@ -266,7 +274,7 @@ def window_place(desktop):
     """The active game window's place as the compositor has it, and the
     middle of its title bar."""
     if desktop.name == "kwin":
-        place = kwin_active_frame(desktop)
+        place, _ = kwin_active_frame(desktop)
         x, y, width, _ = place
         # Within Breeze's title bar, which is above 20 pixels high.
         return place, (x + width // 2, y + 10)
@@ -274,6 +282,25 @@ def window_place(desktop):
     assert place, "on GNOME the game runs through XWayland, where GNOME frames its windows"
     (x, y, width, _), top = place
     return place, (x + width // 2, y - top // 2)
+
+
+def check_frame_offers(desktop):
+    """The start window's frame offers close and no maximize; on GNOME, whose
+    frames are X11's there, the window carries its caption and its icon."""
+    if desktop.name == "kwin":
+        _, (maximizable, closeable) = kwin_active_frame(desktop)
+        assert closeable and not maximizable, "KWin's frame offers maximize or no close"
+        return
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kurssiralli$"],
+                            env=desktop.x11, capture_output=True, text=True).stdout.split()[-1]
+    def read_property(name, *options):
+        return subprocess.run(["xprop", *options, "-id", window, name], env=desktop.x11,
+                              capture_output=True, text=True, check=True).stdout
+    properties = read_property("_NET_WM_ALLOWED_ACTIONS") + read_property("_NET_WM_ICON",
+                                                                          "-len", "8")
+    assert "_NET_WM_ACTION_CLOSE" in properties, properties
+    assert "_NET_WM_ACTION_MAXIMIZE" not in properties, properties
+    assert "_NET_WM_ICON(CARDINAL)" in properties, f"the window has no icon: {properties}"
 
 
 def check_maximize_does_nothing(game, desktop):
@@ -306,25 +333,28 @@ KWIN_REPORT = """
 for (const window of workspace.clientList())
     if (window.caption == "Kurssiralli" && window.active)
         print("kurssiralli-frame", window.frameGeometry.x, window.frameGeometry.y,
-              window.frameGeometry.width, window.frameGeometry.height);
+              window.frameGeometry.width, window.frameGeometry.height,
+              window.maximizable, window.closeable);
 """
 
 
 def kwin_active_frame(desktop):
-    """The active game window's frame as KWin has it, from a script of KWin's."""
+    """The active game window's frame as KWin has it, from a script of KWin's:
+    its place and size, and whether it may be maximized and closed."""
     script = os.path.join(desktop.runtime, f"report-{time.monotonic_ns()}.js")
     with open(script, "w") as file:
         file.write(KWIN_REPORT)
     before = read(desktop.log_path).count("kurssiralli-frame")
     # Loaded, then run by starting the scripts not yet running.
-    for call in ([f"org.kde.kwin.Scripting.loadScript", f"string:{script}",
+    for call in (["org.kde.kwin.Scripting.loadScript", f"string:{script}",
                   f"string:{os.path.basename(script)}"], ["org.kde.kwin.Scripting.start"]):
         subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
                         "/Scripting"] + call, capture_output=True, check=True)
     lines = wait_for("KWin's script to report", lambda: [
         line for line in read(desktop.log_path).splitlines() if "kurssiralli-frame" in line
     ][before:])
-    return tuple(int(float(value)) for value in lines[0].split("kurssiralli-frame")[1].split())
+    values = lines[0].split("kurssiralli-frame")[1].split()
+    return tuple(int(float(value)) for value in values[:4]), tuple(v == "true" for v in values[4:])
 
 
 def screenshot(folder, name):
@@ -336,6 +366,11 @@ def main():
     compositor, program, shots = sys.argv[1], sys.argv[2], sys.argv[3]
     runtime = tempfile.mkdtemp(prefix="kurssiralli-desktop-")
     os.chmod(runtime, 0o700)
+    # The accessibility bus, started by the session bus on first use, keeps
+    # its socket in its runtime folder, by default one shared with every
+    # other session of the user: a game would join another test's bus.
+    subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"],
+                   check=True)
     desktop = Desktop(compositor, runtime)
     desktop.start()
     print(f"{compositor} started, with XWayland on {desktop.x11_display}, "
@@ -347,6 +382,7 @@ def main():
         game.wait_active("aloitus")
         outer("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
         screenshot(shots, f"{compositor}-start.png")
+        check_frame_offers(desktop)
         check_maximize_does_nothing(game, desktop)
 
         game.press_button("Info")
