@@ -170,7 +170,7 @@ class Game:
         with open(self.log_path, "w") as log:
             self.process = subprocess.Popen([program], env=desktop.game_environment(),
                                             stdout=log, stderr=log)
-        self.app = wait_for("the game on the accessibility bus", self.find_application)
+        wait_for("the game on the accessibility bus", self.find_application)
 
     def applications(self):
         # The game may stand twice on the bus, once without windows (seen
@@ -252,14 +252,19 @@ class X11Maps:
         return maps
 
 
+def shown_x11_window(desktop):
+    """The game's one X11 window on the screen, or None."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kurssiralli$"],
+                           env=desktop.x11, capture_output=True, text=True).stdout.split()
+    return found[-1] if found else None
+
+
 def frame_geometry(desktop):
     """The start window's client area on the screen and its frame's top
     extent, where the game runs on X11; None on Wayland."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kurssiralli$"],
-                           env=desktop.x11, capture_output=True, text=True).stdout.split()
-    if not found:
+    window = shown_x11_window(desktop)
+    if not window:
         return None
-    window = found[-1]
     info = subprocess.run(["xwininfo", "-id", window], env=desktop.x11, capture_output=True,
                           text=True, check=True).stdout
     values = [int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
@@ -291,8 +296,8 @@ def check_frame_offers(desktop):
         _, (maximizable, closeable) = kwin_active_frame(desktop)
         assert closeable and not maximizable, "KWin's frame offers maximize or no close"
         return
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kurssiralli$"],
-                            env=desktop.x11, capture_output=True, text=True).stdout.split()[-1]
+    window = shown_x11_window(desktop)
+
     def read_property(name, *options):
         return subprocess.run(["xprop", *options, "-id", window, name], env=desktop.x11,
                               capture_output=True, text=True, check=True).stdout
