@@ -8,6 +8,7 @@
 int main(int, char* argv[]) {
     // The game takes no command line: Qt sees only the program name.
     int qtArgc = 1;
+    screens::GameApplication::choosePlatform();
     screens::GameApplication app(qtArgc, argv);
     screens::Game game([] { return std::make_unique<market::ClockRandomSource>(); },
                        [] { QCoreApplication::exit(0); });

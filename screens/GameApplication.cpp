@@ -7,6 +7,19 @@
 #include "screens/speech/ReaderVoice.h"
 
 #include <QAccessible>
+#include <QByteArrayList>
+
+namespace {
+
+bool onGnomeWayland() {
+    if (qgetenv("XDG_SESSION_TYPE") != "wayland")
+        return false;
+    // A colon-separated list, such as "ubuntu:GNOME".
+    const QByteArrayList desktops = qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':');
+    return desktops.contains("gnome");
+}
+
+} // namespace
 
 namespace screens {
 
@@ -18,6 +31,13 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     QAccessible::installFactory(&ReaderVoice::readerInterface);
     setQuitOnLastWindowClosed(false);
     installFontStandIns();
+}
+
+void GameApplication::choosePlatform() {
+    // Without an X display there is no XWayland to run through.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") &&
+        onGnomeWayland())
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 } // namespace screens

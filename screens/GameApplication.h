@@ -14,6 +14,14 @@ namespace screens {
 class GameApplication : public QApplication {
 public:
     GameApplication(int& argc, char** argv);
+
+    // Call before the application exists. On GNOME's Wayland, whose
+    // compositor frames no Wayland window, Qt would draw the frames itself,
+    // with a maximize box that acts even on the game's fixed-size windows;
+    // there the game runs through XWayland, where GNOME frames each window as
+    // its size hints ask and the windows stand at their own places. A platform
+    // the player chose (QT_QPA_PLATFORM) is kept.
+    static void choosePlatform();
 };
 
 } // namespace screens

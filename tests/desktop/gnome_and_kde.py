@@ -1,0 +1,424 @@
+#!/usr/bin/python3
+"""Plays the game's window flows under GNOME's compositor (mutter) or KDE's
+(KWin), each nested in the X server as a Wayland desktop with XWayland, the
+game started as that desktop starts it, its platform of its own choice.
+
+Usage (in an X server of 1280 x 1024 and a D-Bus session):
+    gnome_and_kde.py mutter|kwin PROGRAM SCREENSHOT_FOLDER
+
+Checks, with real keys and clicks through the compositor:
+- the start window's frame offers close and no maximize, and on GNOME the
+  window carries its caption "Kurssiralli" and its icon;
+- a double click on the start window's title bar and the desktop's maximize
+  key leave the window where and as big as it was;
+- the right window is active (AT-SPI's active state) after every step:
+  start, "Info", the help window's "Okei asia selvä", "Pelaamaan", F1, the
+  help window's button again, and no hidden window reports itself active;
+- F12 ends the game.
+Prints how long the compositor took to start and how many toplevels the run
+mapped, and leaves screenshots of the start window and the board.
+
+KWin's program carries a file capability (cap_sys_resource), so where a
+process may not gain it (a container, a chroot, CI) exec fails. It is started
+through the dynamic loader instead, which gains no capability, with
+KWIN_FORCE_OWN_QPA=1, without which KWin's platform plugin refuses a
+program not named kwin_wayland.
+"""
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+SCREEN = (1280, 1024)
+SOCKET = "wayland-kurssiralli"
+TIMEOUT = 30.0
+
+
+def wait_for(what, condition, timeout=TIMEOUT):
+    """Returns condition()'s first true result; exceptions count as not yet,
+    as the accessibility tree changes while windows come and go."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            result = condition()
+        except Exception:
+            result = None
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def read(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as file:
+            return file.read()
+    except FileNotFoundError:
+        return ""
+
+
+def program_interpreter(path):
+    """The dynamic loader named in an ELF program's header."""
+    output = subprocess.run(["readelf", "-l", path], capture_output=True, text=True,
+                            check=True).stdout
+    return re.search(r"Requesting program interpreter: (\S+)\]", output).group(1)
+
+
+class Desktop:
+    """A compositor nested in the X server, with its XWayland."""
+
+    def __init__(self, name, runtime):
+        self.name = name
+        self.runtime = runtime
+        self.log_path = os.path.join(runtime, "compositor.log")
+        self.environment = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+
+    def start(self):
+        width, height = SCREEN
+        if self.name == "mutter":
+            command = ["mutter", "--nested", "--wayland", "--wayland-display", SOCKET]
+            self.environment["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = f"{width}x{height}"
+            self.session = "GNOME"
+        else:
+            kwin = shutil.which("kwin_wayland")
+            command = [program_interpreter(kwin), kwin, "--x11-display", os.environ["DISPLAY"],
+                       f"--width={width}", f"--height={height}", f"--socket={SOCKET}",
+                       "--xwayland", "--no-lockscreen"]
+            self.environment["KWIN_FORCE_OWN_QPA"] = "1"
+            self.environment["QT_LOGGING_RULES"] = "kwin_scripting=true"
+            self.session = "KDE"
+        started = time.monotonic()
+        with open(self.log_path, "w") as log:
+            self.process = subprocess.Popen(command, env=self.environment, stdout=log,
+                                            stderr=subprocess.STDOUT)
+        self.x11_display = wait_for(f"{self.name} to listen and start XWayland", self.ready)
+        self.startup_seconds = time.monotonic() - started
+        self.x11 = dict(self.environment, DISPLAY=self.x11_display)
+        self.x11.pop("XAUTHORITY", None)
+        if self.authority():
+            self.x11["XAUTHORITY"] = self.authority()[0]
+
+    def ready(self):
+        """XWayland's display once the Wayland socket and it are there."""
+        if self.process.poll() is not None:
+            raise SystemExit(f"{self.name} ended at start:\n{read(self.log_path)}")
+        if not os.path.exists(os.path.join(self.runtime, SOCKET)):
+            return None
+        display = self.xwayland_display()
+        if not display or not os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
+            return None
+        # mutter's XWayland lets in only holders of the authority file mutter writes.
+        if self.name == "mutter" and not self.authority():
+            return None
+        return display
+
+    def authority(self):
+        return glob.glob(os.path.join(self.runtime, ".mutter-Xwaylandauth.*"))
+
+    def xwayland_display(self):
+        """The display on the command line of the compositor's XWayland."""
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+                with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                    arguments = cmdline.read().decode(errors="replace").split("\0")
+            except OSError:
+                continue
+            if int(fields[1]) == self.process.pid and "Xwayland" in arguments[0]:
+                return next((a for a in arguments[1:] if re.fullmatch(r":\d+", a)), None)
+        return None
+
+    def game_environment(self):
+        """What a program started in the desktop's session finds."""
+        environment = dict(self.x11, WAYLAND_DISPLAY=SOCKET, XDG_SESSION_TYPE="wayland",
+                           XDG_CURRENT_DESKTOP=self.session,
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="client")
+        environment.pop("QT_QPA_PLATFORM", None)
+        return environment
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def outer(*command):
+    """Runs an X tool in the X server the compositor is nested in."""
+    subprocess.run(command, check=True)
+
+
+def press(key):
+    outer("xdotool", "key", key)
+
+
+class Game:
+    """The game's process and its windows as AT-SPI shows them."""
+
+    def __init__(self, desktop, program):
+        # The accessibility bus and its registry up before the game looks for them.
+        wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None)
+        self.log_path = os.path.join(desktop.runtime, "game.log")
+        with open(self.log_path, "w") as log:
+            self.process = subprocess.Popen([program], env=desktop.game_environment(),
+                                            stdout=log, stderr=log)
+        wait_for("the game on the accessibility bus", self.find_application)
+
+    def applications(self):
+        # The game may stand twice on the bus, once without windows (seen
+        # with Qt 6.4 through XWayland).
+        return [app for app in pyatspi.Registry.getDesktop(0)
+                if app is not None and app.get_process_id() == self.process.pid]
+
+    def find_application(self):
+        return max(self.applications(), key=lambda app: app.childCount, default=None)
+
+    def frames(self):
+        return [app.getChildAtIndex(i) for app in self.applications()
+                for i in range(app.childCount)]
+
+    def active_frames(self):
+        return [frame.name for frame in self.frames()
+                if frame.getState().contains(pyatspi.STATE_ACTIVE)]
+
+    def wait_active(self, word):
+        """Waits until the window of that word, alone, is active."""
+        name = f"Kurssiralli, {word}"
+        try:
+            wait_for(f"'{name}' alone active", lambda: self.active_frames() == [name])
+        except AssertionError as error:
+            states = {frame.name: frame.getState().getStates() for frame in self.frames()}
+            raise AssertionError(f"{error}; the windows' states: {states}") from None
+        for frame in self.frames():
+            state = frame.getState()
+            if state.contains(pyatspi.STATE_ACTIVE) and not state.contains(pyatspi.STATE_SHOWING):
+                raise AssertionError(f"the hidden '{frame.name}' reports itself active")
+
+    def focused_name(self):
+        focused = pyatspi.findDescendant(
+            self.find_application(),
+            lambda a: a is not None and a.getState().contains(pyatspi.STATE_FOCUSED))
+        return focused.name if focused else None
+
+    def press_button(self, name):
+        """Tabs to the button of that text in the active window, then presses Space."""
+        for _ in range(8):
+            if self.focused_name() == name:
+                press("space")
+                return
+            before = self.focused_name()
+            press("Tab")
+            wait_for("the focus to move", lambda: self.focused_name() != before, timeout=5)
+        raise AssertionError(f"Tab never reached '{name}'")
+
+    def toplevels(self):
+        """How many toplevels the game mapped: Wayland toplevels it made, or
+        X11 windows it mapped."""
+        log = read(self.log_path)
+        made = len(re.findall(r"-> xdg_surface@\d+\.get_toplevel\(", log))
+        return made if made else None
+
+    def wait_end(self):
+        wait_for("the game to end", lambda: self.process.poll() is not None)
+        return self.process.returncode
+
+
+class X11Maps:
+    """Counts the maps of the game's X11 windows: every window newly in the
+    window manager's client list. A window unmapped and mapped again at once
+    may be read in the list throughout and missed; the game maps no window
+    anew on X11."""
+
+    def __init__(self, environment):
+        self.spy = subprocess.Popen(["xprop", "-spy", "-root", "_NET_CLIENT_LIST"],
+                                    env=environment, stdout=subprocess.PIPE, text=True)
+
+    def count(self):
+        self.spy.terminate()
+        lines = self.spy.communicate()[0].splitlines()
+        maps, before = 0, set()
+        for line in lines:
+            now = set(re.findall(r"0x[0-9a-f]+", line))
+            maps += len(now - before)
+            before = now
+        return maps
+
+
+def shown_x11_window(desktop):
+    """The game's one X11 window on the screen, or None."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kurssiralli$"],
+                           env=desktop.x11, capture_output=True, text=True).stdout.split()
+    return found[-1] if found else None
+
+
+def frame_geometry(desktop):
+    """The start window's client area on the screen and its frame's top
+    extent, where the game runs on X11; None on Wayland."""
+    window = shown_x11_window(desktop)
+    if not window:
+        return None
+    info = subprocess.run(["xwininfo", "-id", window], env=desktop.x11, capture_output=True,
+                          text=True, check=True).stdout
+    values = [int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+              for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+    extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=desktop.x11,
+                             capture_output=True, text=True).stdout
+    top = int(extents.split("=")[1].split(",")[2]) if "=" in extents else 0
+    return tuple(values), top
+
+
+def window_place(desktop):
+    """The active game window's place as the compositor has it, and the
+    middle of its title bar."""
+    if desktop.name == "kwin":
+        place, _ = kwin_active_frame(desktop)
+        x, y, width, _ = place
+        # Within Breeze's title bar, which is above 20 pixels high.
+        return place, (x + width // 2, y + 10)
+    place = frame_geometry(desktop)
+    assert place, "on GNOME the game runs through XWayland, where GNOME frames its windows"
+    (x, y, width, _), top = place
+    return place, (x + width // 2, y - top // 2)
+
+
+def check_frame_offers(desktop):
+    """The start window's frame offers close and no maximize; on GNOME, whose
+    frames are X11's there, the window carries its caption and its icon."""
+    if desktop.name == "kwin":
+        _, (maximizable, closeable) = kwin_active_frame(desktop)
+        assert closeable and not maximizable, "KWin's frame offers maximize or no close"
+        return
+    window = shown_x11_window(desktop)
+
+    def read_property(name, *options):
+        return subprocess.run(["xprop", *options, "-id", window, name], env=desktop.x11,
+                              capture_output=True, text=True, check=True).stdout
+    properties = read_property("_NET_WM_ALLOWED_ACTIONS") + read_property("_NET_WM_ICON",
+                                                                          "-len", "8")
+    assert "_NET_WM_ACTION_CLOSE" in properties, properties
+    assert "_NET_WM_ACTION_MAXIMIZE" not in properties, properties
+    assert "_NET_WM_ICON(CARDINAL)" in properties, f"the window has no icon: {properties}"
+
+
+def check_maximize_does_nothing(game, desktop):
+    """A double click on the title bar, then the desktop's maximize key, each
+    checked alone: on a window that can grow, the second would undo the first."""
+    place, title = window_place(desktop)
+    maximize_key = "super+Up" if desktop.name == "mutter" else "super+Prior"
+    attempts = {
+        "a double click on the title bar": [
+            ["xdotool", "mousemove", str(title[0]), str(title[1])],
+            ["xdotool", "click", "--repeat", "2", "--delay", "100", "1"]],
+        f"the maximize key {maximize_key}": [["xdotool", "key", maximize_key]],
+    }
+    for attempt, commands in attempts.items():
+        for command in commands:
+            outer(*command)
+        # The compositor has handled the attempt once it has passed on a later
+        # key: one that moves the focus to the next button, and one back.
+        before = game.focused_name()
+        press("Tab")
+        wait_for("the start window to take keys again", lambda: game.focused_name() != before)
+        press("shift+Tab")
+        wait_for("the focus back", lambda: game.focused_name() == before)
+        now, _ = window_place(desktop)
+        assert now == place, f"{attempt} moved or resized the window: {place} became {now}"
+        game.wait_active("aloitus")
+
+
+KWIN_REPORT = """
+for (const window of workspace.clientList())
+    if (window.caption == "Kurssiralli" && window.active)
+        print("kurssiralli-frame", window.frameGeometry.x, window.frameGeometry.y,
+              window.frameGeometry.width, window.frameGeometry.height,
+              window.maximizable, window.closeable);
+"""
+
+
+def kwin_active_frame(desktop):
+    """The active game window's frame as KWin has it, from a script of KWin's:
+    its place and size, and whether it may be maximized and closed."""
+    script = os.path.join(desktop.runtime, f"report-{time.monotonic_ns()}.js")
+    with open(script, "w") as file:
+        file.write(KWIN_REPORT)
+    before = read(desktop.log_path).count("kurssiralli-frame")
+    # Loaded, then run by starting the scripts not yet running.
+    for call in (["org.kde.kwin.Scripting.loadScript", f"string:{script}",
+                  f"string:{os.path.basename(script)}"], ["org.kde.kwin.Scripting.start"]):
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
+                        "/Scripting"] + call, capture_output=True, check=True)
+    lines = wait_for("KWin's script to report", lambda: [
+        line for line in read(desktop.log_path).splitlines() if "kurssiralli-frame" in line
+    ][before:])
+    values = lines[0].split("kurssiralli-frame")[1].split()
+    return tuple(int(float(value)) for value in values[:4]), tuple(v == "true" for v in values[4:])
+
+
+def screenshot(folder, name):
+    os.makedirs(folder, exist_ok=True)
+    outer("import", "-window", "root", os.path.join(folder, name))
+
+
+def main():
+    compositor, program, shots = sys.argv[1], sys.argv[2], sys.argv[3]
+    runtime = tempfile.mkdtemp(prefix="kurssiralli-desktop-")
+    os.chmod(runtime, 0o700)
+    # The accessibility bus, started by the session bus on first use, keeps
+    # its socket in its runtime folder, by default one shared with every
+    # other session of the user: a game would join another test's bus.
+    subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"],
+                   check=True)
+    desktop = Desktop(compositor, runtime)
+    desktop.start()
+    print(f"{compositor} started, with XWayland on {desktop.x11_display}, "
+          f"in {desktop.startup_seconds:.2f} s")
+    maps = X11Maps(desktop.x11)
+    game = None
+    try:
+        game = Game(desktop, program)
+        game.wait_active("aloitus")
+        outer("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
+        screenshot(shots, f"{compositor}-start.png")
+        check_frame_offers(desktop)
+        check_maximize_does_nothing(game, desktop)
+
+        game.press_button("Info")
+        game.wait_active("peliohje")
+        game.press_button("Okei asia selvä")
+        game.wait_active("aloitus")
+        game.press_button("Pelaamaan")
+        game.wait_active("pelilauta")
+        screenshot(shots, f"{compositor}-board.png")
+        press("F1")
+        game.wait_active("peliohje")
+        game.press_button("Okei asia selvä")
+        game.wait_active("pelilauta")
+        press("F12")
+        assert game.wait_end() == 0, "the game ended with an error"
+        toplevels = game.toplevels()
+        if toplevels is None:
+            toplevels = maps.count()
+            print(f"the run mapped {toplevels} X11 windows")
+        else:
+            print(f"the run made {toplevels} Wayland toplevels")
+    except BaseException:
+        if game:
+            game.process.kill()
+            sys.stdout.write(read(game.log_path)[-4000:])
+        sys.stdout.write(read(desktop.log_path)[-4000:])
+        raise
+    finally:
+        desktop.stop()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
