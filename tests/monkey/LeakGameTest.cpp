@@ -2,12 +2,19 @@
 // won; LeakSanitizer checks at the end of the process that nothing was lost.
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
+#include "screens/BankruptcyNotice.h"
+#include "screens/BoardWindow.h"
+#include "screens/Controls.h"
+#include "screens/HelpWindow.h"
+#include "screens/OutcomeWindow.h"
+#include "screens/StartWindow.h"
 #include "screens/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -33,11 +40,11 @@ protected:
     }
 
     // A real mouse click on a window's button.
-    static void click(screens::WindowRegistry& windows, WindowId id, const char* button,
+    static void click(screens::WindowRegistry& windows, WindowId id, std::string_view button,
                       int times = 1) {
         QWidget* window = windows.find(id);
         ASSERT_NE(window, nullptr);
-        auto* target = window->findChild<QAbstractButton*>(QLatin1String(button));
+        auto* target = window->findChild<QAbstractButton*>(screens::toQString(button));
         ASSERT_NE(target, nullptr) << button;
         for (int i = 0; i < times; ++i) {
             QTest::mouseClick(target, Qt::LeftButton);
@@ -76,18 +83,18 @@ TEST_F(LeakGame, LostAfterABankruptcy) {
     screens::WindowRegistry windows(testing_support::lend(random), [this] { ended = true; });
     windows.show(WindowId::Start);
 
-    click(windows, WindowId::Start, "Command3"); // Info
-    click(windows, WindowId::Help, "alkuun");
-    click(windows, WindowId::Start, "Command1"); // Pelaamaan
+    click(windows, WindowId::Start, screens::StartWindow::HelpButton);
+    click(windows, WindowId::Help, screens::HelpWindow::CloseButton);
+    click(windows, WindowId::Start, screens::StartWindow::PlayButton);
     click(windows, WindowId::Board, "Osta1", 3);
     click(windows, WindowId::Board, "Myy1");
-    click(windows, WindowId::Board, "Kuukausi", 2);
+    click(windows, WindowId::Board, screens::BoardWindow::MonthButton, 2);
     click(windows, WindowId::Board, "Osta4", 20); // money far below zero
-    click(windows, WindowId::Board, "Kuukausi");
+    click(windows, WindowId::Board, screens::BoardWindow::MonthButton);
     ASSERT_TRUE(visible(windows, WindowId::Bankruptcy));
     ASSERT_TRUE(visible(windows, WindowId::Loss));
-    click(windows, WindowId::Bankruptcy, "Command1");
-    click(windows, WindowId::Loss, "Command1");
+    click(windows, WindowId::Bankruptcy, screens::BankruptcyNotice::OkButton);
+    click(windows, WindowId::Loss, screens::OutcomeWindow::OkButton);
     EXPECT_TRUE(ended);
 }
 
@@ -100,13 +107,13 @@ TEST_F(LeakGame, Won) {
     screens::WindowRegistry windows(testing_support::lend(random), [this] { ended = true; });
     windows.show(WindowId::Start);
 
-    click(windows, WindowId::Start, "Command1");
+    click(windows, WindowId::Start, screens::StartWindow::PlayButton);
     click(windows, WindowId::Board, "Osta4", 19);
-    click(windows, WindowId::Board, "Kuukausi", 24);
+    click(windows, WindowId::Board, screens::BoardWindow::MonthButton, 24);
     click(windows, WindowId::Board, "myy4", 19);
-    click(windows, WindowId::Board, "Kuukausi");
+    click(windows, WindowId::Board, screens::BoardWindow::MonthButton);
     ASSERT_TRUE(visible(windows, WindowId::Win));
-    click(windows, WindowId::Win, "Command1");
+    click(windows, WindowId::Win, screens::OutcomeWindow::OkButton);
     EXPECT_TRUE(ended);
 }
 

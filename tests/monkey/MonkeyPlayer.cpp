@@ -3,9 +3,12 @@
 
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
+#include "screens/BoardWindow.h"
 #include "screens/CompanyControlNames.h"
 #include "screens/Controls.h"
 #include "screens/GameWindow.h"
+#include "screens/OutcomeWindow.h"
+#include "screens/StartWindow.h"
 #include "screens/WindowId.h"
 
 #include <QAbstractButton>
@@ -17,6 +20,7 @@
 #include <QTest>
 #include <array>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,16 +30,20 @@ namespace {
 
 // The buttons whose click ends the program: "Lopetus" of the start screen and
 // of the board, "OK" of the loss and win windows.
-constexpr std::array<std::pair<const char*, const char*>, 4> EndingButtons{{
-    {"Form1", "Command2"},
-    {"Form2", "Command1"},
-    {"Form4", "Command1"},
-    {"voitto", "Command1"},
+constexpr std::array<std::pair<screens::WindowId, std::string_view>, 4> EndingButtons{{
+    {screens::WindowId::Start, screens::StartWindow::QuitButton},
+    {screens::WindowId::Board, screens::BoardWindow::QuitButton},
+    {screens::WindowId::Loss, screens::OutcomeWindow::OkButton},
+    {screens::WindowId::Win, screens::OutcomeWindow::OkButton},
 }};
+
+bool isNamed(const QString& name, std::string_view constant) {
+    return name == screens::toQString(constant);
+}
 
 bool isEndingButton(const QString& window, const QString& button) {
     for (const auto& [w, b] : EndingButtons)
-        if (window == QLatin1String(w) && button == QLatin1String(b))
+        if (isNamed(window, screens::windowName(w)) && isNamed(button, b))
             return true;
     return false;
 }
@@ -125,10 +133,10 @@ bool Action::mustEnd() const {
         return targetEnabled && isEndingButton(window, target);
     switch (gesture) {
     case Gesture::F12:
-        return window == QLatin1String("Form2") && windowActive;
+        return isNamed(window, screens::windowName(screens::WindowId::Board)) && windowActive;
     case Gesture::MenuItemClick:
     case Gesture::MenuKey:
-        return target == QLatin1String("mnuLopetus");
+        return isNamed(target, screens::BoardWindow::QuitItem);
     case Gesture::FrameClose:
         return isEndingFrame(window);
     default:
@@ -157,7 +165,7 @@ bool MonkeyPlayer::canAfford(QWidget* window, const QString& button) const {
     for (const screens::CompanyControlNames& names : screens::CompanyControls) {
         const std::string_view buy = names.buy;
         if (button == QLatin1String(buy.data(), qsizetype(buy.size())))
-            return !careful_ || amount("Raha") >= amount(names.price);
+            return !careful_ || amount(screens::BoardWindow::MoneyField) >= amount(names.price);
     }
     return true;
 }
@@ -182,18 +190,20 @@ Action MonkeyPlayer::actOnMenu(QWidget* menuWidget) {
     for (QAction* item : menu->actions()) {
         if (item->isSeparator() || !item->isVisible())
             continue;
-        const bool quit = item->objectName() == QLatin1String("mnuLopetus");
+        const bool quit = isNamed(item->objectName(), screens::BoardWindow::QuitItem);
         const QPoint centre = menu->actionGeometry(item).center();
         choices.push_back({quit ? QuitItemWeight : HelpItemWeight,
                            {Gesture::MenuItemClick, window, item->objectName()},
                            [menu, centre] { clickAsAPlayer(menu, centre); }});
     }
-    choices.push_back({HelpItemWeight,
-                       {Gesture::MenuKey, window, QStringLiteral("mnuHelppi")},
-                       [menu] { QTest::keyClick(menu, Qt::Key_H); }});
-    choices.push_back({QuitItemWeight,
-                       {Gesture::MenuKey, window, QStringLiteral("mnuLopetus")},
-                       [menu] { QTest::keyClick(menu, Qt::Key_L); }});
+    choices.push_back(
+        {HelpItemWeight,
+         {Gesture::MenuKey, window, screens::toQString(screens::BoardWindow::HelpItem)},
+         [menu] { QTest::keyClick(menu, Qt::Key_H); }});
+    choices.push_back(
+        {QuitItemWeight,
+         {Gesture::MenuKey, window, screens::toQString(screens::BoardWindow::QuitItem)},
+         [menu] { QTest::keyClick(menu, Qt::Key_L); }});
     choices.push_back({EscapeWeight, {Gesture::Escape, window, QString()}, [menu] {
                            QTest::keyClick(menu, Qt::Key_Escape);
                        }});
@@ -217,7 +227,8 @@ Action MonkeyPlayer::actOnWindow(QWidget* window) {
         if (enabled && isEndingButton(name, target))
             weight = EndingButtonWeight;
         else if (enabled)
-            weight = target == QLatin1String("Kuukausi") ? MonthWeight : ButtonWeight;
+            weight =
+                isNamed(target, screens::BoardWindow::MonthButton) ? MonthWeight : ButtonWeight;
         choices.push_back({weight, {Gesture::Click, name, target, enabled}, [button] {
                                QTest::mouseClick(button, Qt::LeftButton);
                            }});

@@ -6,6 +6,7 @@
 #include "SeededRandom.h"
 #include "WorldCheck.h"
 #include "screens/BoardWindow.h"
+#include "screens/Controls.h"
 #include "screens/WindowRegistry.h"
 
 #include <QApplication>
@@ -46,8 +47,9 @@ struct Tally {
 };
 
 bool isMonthStep(const monkey::Action& action) {
-    return action.presses() && action.window == QLatin1String("Form2") &&
-           action.target == QLatin1String("Kuukausi");
+    return action.presses() &&
+           action.window == screens::toQString(screens::windowName(WindowId::Board)) &&
+           action.target == screens::toQString(screens::BoardWindow::MonthButton);
 }
 
 // Plays one seeded game to its end or to its share of events; false after

@@ -4,6 +4,7 @@
 #include "screens/BoardWindow.h"
 #include "screens/HelpText.h"
 #include "screens/HelpWindow.h"
+#include "screens/OutcomeWindow.h"
 #include "screens/StartWindow.h"
 
 #include <QMenu>
@@ -194,7 +195,7 @@ protected:
 
     QPushButton* ok() {
         outcome();
-        return control<QPushButton>(outcomeWindow(), "Command1");
+        return control<QPushButton>(outcomeWindow(), screens::OutcomeWindow::OkButton);
     }
 };
 

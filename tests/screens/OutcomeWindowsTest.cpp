@@ -3,6 +3,7 @@
 #include "assets/Pictures.h"
 #include "screens/BankruptcyNotice.h"
 #include "screens/GameRequests.h"
+#include "screens/OutcomeWindow.h"
 #include "screens/Twips.h"
 #include "screens/WindowRegistry.h"
 
@@ -35,7 +36,11 @@ protected:
         return window;
     }
 
-    QPushButton* okButton(WindowId id) { return control<QPushButton>(id, "Command1"); }
+    QPushButton* okButton(WindowId id) {
+        return control<QPushButton>(id, id == WindowId::Bankruptcy
+                                            ? screens::BankruptcyNotice::OkButton
+                                            : screens::OutcomeWindow::OkButton);
+    }
 };
 
 TEST_F(OutcomeWindows, NoticeStandsAtItsFirstPlaceAndAllHaveCaptionAndIcon) {
