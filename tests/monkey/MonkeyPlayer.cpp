@@ -103,6 +103,12 @@ constexpr double EndingCloseWeight = 0.1;
 constexpr double HelpItemWeight = 4;
 constexpr double QuitItemWeight = 0.5;
 constexpr double EscapeWeight = 3;
+// The strategy player's weights on the board.
+constexpr double StrategyBuyWeight = 40;
+constexpr double StrategyRareWeight = 1;
+constexpr double StrategyCashInWeight = 400;
+constexpr double StrategyMargin = 1.02;
+constexpr double StrategyAsideFactor = 0.02;
 
 // One gesture the screen offers now: what it is and how to send it.
 struct Choice {
@@ -165,9 +171,38 @@ bool MonkeyPlayer::canAfford(QWidget* window, const QString& button) const {
     for (const screens::CompanyControlNames& names : screens::CompanyControls) {
         const std::string_view buy = names.buy;
         if (button == QLatin1String(buy.data(), qsizetype(buy.size())))
-            return !careful_ || amount(screens::BoardWindow::MoneyField) >= amount(names.price);
+            return style_ == Style::Random ||
+                   amount(screens::BoardWindow::MoneyField) >= amount(names.price);
     }
     return true;
+}
+
+double MonkeyPlayer::strategyWeight(QWidget* board, const QString& button) const {
+    const auto amount = [board](std::string_view field) {
+        const auto* label = board->findChild<QLabel*>(screens::toQString(field));
+        return label ? market::readAmount(label->text().toStdString()) : 0.0;
+    };
+    const auto shows = [board](std::string_view arrow) {
+        const auto* label = board->findChild<QLabel*>(screens::toQString(arrow));
+        return label != nullptr && label->isVisibleTo(board);
+    };
+    double worth = amount(screens::BoardWindow::MoneyField);
+    bool holds = false;
+    for (const screens::CompanyControlNames& names : screens::CompanyControls) {
+        worth += amount(names.holding) * amount(names.price);
+        holds = holds || amount(names.holding) > 0;
+    }
+    // Past the win, with a margin: everything is sold, then a month wins.
+    const bool cashIn = worth > market::WinAbove * StrategyMargin;
+    if (isNamed(button, screens::BoardWindow::MonthButton))
+        return cashIn && holds ? StrategyRareWeight : MonthWeight;
+    for (const screens::CompanyControlNames& names : screens::CompanyControls) {
+        if (isNamed(button, names.buy))
+            return cashIn ? 0 : shows(names.fallArrow) ? StrategyBuyWeight : StrategyRareWeight;
+        if (isNamed(button, names.sell))
+            return cashIn ? StrategyCashInWeight : shows(names.riseArrow) ? StrategyRareWeight : 0;
+    }
+    return ButtonWeight;
 }
 
 int MonkeyPlayer::pick(int count) {
@@ -216,6 +251,11 @@ Action MonkeyPlayer::actOnWindow(QWidget* window) {
     QCoreApplication::processEvents();
     const QString name = window->objectName();
     const bool active = QApplication::activeWindow() == window;
+    // A strategy player on the board mostly trades and steps months; every
+    // other gesture there stays possible, only rare.
+    const bool planning =
+        style_ == Style::Strategy && isNamed(name, screens::windowName(screens::WindowId::Board));
+    const double aside = planning ? StrategyAsideFactor : 1;
 
     std::vector<Choice> choices;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
@@ -223,9 +263,11 @@ Action MonkeyPlayer::actOnWindow(QWidget* window) {
             continue;
         const bool enabled = button->isEnabled();
         const QString target = button->objectName();
-        double weight = DisabledButtonWeight;
+        double weight = DisabledButtonWeight * aside;
         if (enabled && isEndingButton(name, target))
-            weight = EndingButtonWeight;
+            weight = EndingButtonWeight * aside;
+        else if (enabled && planning)
+            weight = strategyWeight(window, target);
         else if (enabled)
             weight =
                 isNamed(target, screens::BoardWindow::MonthButton) ? MonthWeight : ButtonWeight;
@@ -234,6 +276,7 @@ Action MonkeyPlayer::actOnWindow(QWidget* window) {
                            }});
     }
 
+    const std::size_t gestures = choices.size();
     // Keys go to the focused control of the active window, or to the window.
     QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
     const auto key = [focused](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
@@ -263,6 +306,8 @@ Action MonkeyPlayer::actOnWindow(QWidget* window) {
     choices.push_back({isEndingFrame(name) ? EndingCloseWeight : HidingCloseWeight,
                        {Gesture::FrameClose, name, {}, true, active},
                        [window] { window->close(); }});
+    for (std::size_t i = gestures; i < choices.size(); ++i)
+        choices[i].weight *= aside;
     return sendOne(choices, random_);
 }
 
