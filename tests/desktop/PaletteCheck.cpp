@@ -13,6 +13,12 @@
 #include "market/CompanyTable.h"
 #include "screens/Game.h"
 #include "screens/GameApplication.h"
+#include "screens/WindowRegistry.h"
+#include "screens/kit/ControlMaker.h"
+#include "screens/speech/Announcer.h"
+#include "screens/windows/BoardWindow.h"
+#include "screens/windows/CompanyControlNames.h"
+#include "screens/windows/StartWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,6 +34,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -139,7 +146,8 @@ std::vector<QWidget*> textControls(QWidget* top) {
 
 // Where the game's design fixes a text's colour on a dark ground, or greys it on purpose.
 bool exempt(QWidget* top, QWidget* control) {
-    if (top->objectName() == QLatin1String("Form4") && qobject_cast<QLabel*>(control))
+    if (top->objectName() == screens::toQString(screens::windowName(WindowId::Loss)) &&
+        qobject_cast<QLabel*>(control))
         return true;
     return qobject_cast<QAbstractButton*>(control) && !control->isEnabled();
 }
@@ -181,10 +189,11 @@ private:
     int faults_ = 0;
 };
 
-void click(QWidget* window, const char* name) {
-    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+void click(QWidget* window, std::string_view name) {
+    auto* button = window->findChild<QAbstractButton*>(screens::toQString(name));
     if (button == nullptr) {
-        std::printf("no button %s in %s\n", name, qPrintable(window->objectName()));
+        std::printf("no button %s in %s\n", std::string(name).c_str(),
+                    qPrintable(window->objectName()));
         std::exit(2);
     }
     QTest::mouseClick(button, Qt::LeftButton);
@@ -208,14 +217,18 @@ int playAndCheck(const QString& paletteName, const QString& folder) {
 
     QWidget* start = windows.show(WindowId::Start);
     checker.check(start);
-    click(start, "Command1");
+    click(start, screens::StartWindow::PlayButton);
 
     QWidget* board = windows.find(WindowId::Board);
-    for (const char* name : {"Osta1", "Osta1", "Osta1", "Osta2", "Kuukausi", "Kuukausi"})
+    using screens::BoardWindow;
+    using screens::CompanyControls;
+    for (std::string_view name :
+         {CompanyControls[0].buy, CompanyControls[0].buy, CompanyControls[0].buy,
+          CompanyControls[1].buy, BoardWindow::MonthButton, BoardWindow::MonthButton})
         click(board, name);
-    click(board, "Kuukausi");
+    click(board, BoardWindow::MonthButton);
     checker.check(board);
-    auto* menu = board->findChild<QMenu*>(QStringLiteral("mnuPeli"));
+    auto* menu = board->findChild<QMenu*>(screens::toQString(screens::BoardWindow::GameMenu));
     menu->adjustSize();
     checker.check(menu);
     for (WindowId id : {WindowId::Bankruptcy, WindowId::Help, WindowId::Loss, WindowId::Win})

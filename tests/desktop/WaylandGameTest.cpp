@@ -3,6 +3,7 @@
 // behind the board. Run by under_weston.py, which starts the compositor.
 #include "GameFixture.h"
 #include "screens/windows/BoardWindow.h"
+#include "screens/windows/CompanyControlNames.h"
 #include "screens/windows/HelpWindow.h"
 #include "screens/windows/StartWindow.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <string_view>
 
 namespace {
 
@@ -17,7 +19,7 @@ using screens::WindowId;
 
 class WaylandGameTest : public testing_support::GameFixture {
 protected:
-    QString text(const char* name) { return control<QLabel>(WindowId::Board, name)->text(); }
+    QString text(std::string_view name) { return control<QLabel>(WindowId::Board, name)->text(); }
 
     // Waits until the compositor has given the window the keyboard, which
     // makes it the active window. (Qt's own wait for that only waits for the
@@ -46,12 +48,13 @@ TEST_F(WaylandGameTest, ShortGameWithTheHelpWindowBroughtBackFromBehindTheBoard)
     ASSERT_TRUE(becomesActive(board)) << "the board opens active";
     EXPECT_TRUE(help->isVisible());
 
-    click(control(WindowId::Board, "Osta1"));
-    EXPECT_EQ(text("Raha"), "996,65");
-    EXPECT_EQ(text("KKoma"), "1");
+    const screens::CompanyControlNames& karkkiKing = screens::CompanyControls[0];
+    click(control(WindowId::Board, karkkiKing.buy));
+    EXPECT_EQ(text(screens::BoardWindow::MoneyField), "996,65");
+    EXPECT_EQ(text(karkkiKing.holding), "1");
     click(control(WindowId::Board, screens::BoardWindow::MonthButton));
-    EXPECT_NE(text("KKkurssi"), "3,35");
-    EXPECT_TRUE(control(WindowId::Board, "ky")->isVisible());
+    EXPECT_NE(text(karkkiKing.price), "3,35");
+    EXPECT_TRUE(control(WindowId::Board, karkkiKing.riseArrow)->isVisible());
 
     QTest::keyClick(board, Qt::Key_F1);
     EXPECT_TRUE(becomesActive(help)) << "F1 brings the help window back active";

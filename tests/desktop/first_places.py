@@ -7,36 +7,18 @@ Usage (in an X server): first_places.py PROGRAM SHOW_WINDOW
 SHOW_WINDOW is the test helper that describes the game's windows.
 """
 import os
-import re
 import subprocess
 import sys
-import time
 
 import window_description
-
-
-def visible_windows():
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kurssiralli$"],
-                           capture_output=True, text=True).stdout.split()
-    places = []
-    for window in found:
-        info = subprocess.run(["xwininfo", "-id", window], capture_output=True,
-                              text=True).stdout
-        value = {key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
-                 for key in ["Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"]}
-        places.append((window, value["Absolute upper-left X"], value["Absolute upper-left Y"],
-                       value["Width"], value["Height"]))
-    return places
+from desktop_session import visible_game_windows, wait_for
 
 
 def wait_for_one_window(what, other_than=None):
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        places = visible_windows()
-        if len(places) == 1 and places[0][0] != other_than:
-            return places[0]
-        time.sleep(0.2)
-    raise AssertionError(f"no single visible window for {what}")
+    def one_window():
+        places = visible_game_windows()
+        return len(places) == 1 and places[0][0] != other_than and places[0]
+    return wait_for(f"a single visible window for {what}", one_window)
 
 
 def main():

@@ -33,6 +33,7 @@ import sys
 import tempfile
 import time
 
+import desktop_session
 import pyatspi
 
 SCREEN = (1280, 1024)
@@ -41,19 +42,9 @@ TIMEOUT = 30.0
 
 
 def wait_for(what, condition, timeout=TIMEOUT):
-    """Returns condition()'s first true result; exceptions count as not yet,
-    as the accessibility tree changes while windows come and go."""
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            result = condition()
-        except Exception:
-            result = None
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.05)
+    """desktop_session's wait, where any exception counts as not yet: the
+    accessibility tree changes while windows come and go."""
+    return desktop_session.wait_for(what, condition, timeout, passing=(Exception,))
 
 
 def read(path):
@@ -157,7 +148,12 @@ def outer(*command):
 
 
 def press(key):
-    outer("xdotool", "key", key)
+    """A key alone as a keyboard sends it; a chord such as "shift+Tab" through
+    xdotool."""
+    if "+" in key:
+        outer("xdotool", "key", key)
+    else:
+        desktop_session.press_key(key)
 
 
 class Game:

@@ -14,13 +14,14 @@ said what the player must hear. It writes what Orca said at each moment to
 TRANSCRIPT, if given, and to its output.
 """
 import os
-import signal
 import shutil
 import subprocess
 import re
 import sys
 import tempfile
 import time
+
+from desktop_session import start_x_server, stop, wait_for, wait_until_quiet
 
 TIMEOUT = 20.0
 
@@ -91,15 +92,9 @@ class Session:
         return process
 
     def start_desktop(self):
-        read_end, write_end = os.pipe()
-        self.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                            "-nolisten", "tcp"], pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            number = display.readline().strip()
-        if not number:
-            raise AssertionError("Xvfb did not start")
-        self.env["DISPLAY"] = f":{number}"
+        with open(os.path.join(self.home, "xvfb.log"), "w") as log:
+            server, self.env["DISPLAY"] = start_x_server(stdout=log, stderr=subprocess.STDOUT)
+        self.processes.append(("xvfb", server))
         # The accessibility bus, which the session bus starts on first use, keeps its socket
         # in the temporary home too: in the caller's it would clash with another test's.
         subprocess.run(["dbus-update-activation-environment"] + [
@@ -109,7 +104,7 @@ class Session:
         self.start("openbox", ["openbox", "--sm-disable"])
         self.start("speechd", ["speech-dispatcher", "-s", "-t", "0", "-C", self.speechd_config,
                                "-c", "unix_socket", "-S", self.socket])
-        self.wait_for("speech-dispatcher's socket", lambda: os.path.exists(self.socket))
+        wait_for("speech-dispatcher's socket", lambda: os.path.exists(self.socket), TIMEOUT)
 
     def start_orca(self, name):
         """Starts Orca with its default settings; returns once it has said it is on."""
@@ -121,25 +116,12 @@ class Session:
     def end(process):
         """Asks the process to end, kills it when it does not (Orca ignores SIGTERM while
         idle), and waits until it is reaped: a left-over Orca stops the next from starting."""
-        if process.poll() is None:
-            process.send_signal(signal.SIGTERM)
-            try:
-                process.wait(timeout=3)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(process)
 
     def stop(self):
         """Stops every process it started, latest first."""
         for _, process in reversed(self.processes):
             self.end(process)
-
-    def wait_for(self, what, probe, timeout=TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while not probe():
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out waiting for {what}")
-            time.sleep(0.1)
 
     def lines(self):
         with open(self.speech, encoding="utf-8", errors="replace") as speech:
@@ -162,19 +144,13 @@ class Session:
             found[:] = heard
             return True
         try:
-            self.wait_for(f"Orca to say {phrases!r} at '{moment}'", said, timeout)
+            wait_for(f"Orca to say {phrases!r} at '{moment}'", said, timeout)
         except AssertionError:
             heard = self.lines()[self.heard:]
             raise AssertionError(f"at '{moment}' Orca said only: {heard!r}; "
                                  f"expected in order: {phrases!r}")
         # What follows at once belongs to the same moment.
-        settled = len(self.lines())
-        while True:
-            time.sleep(0.4)
-            now = len(self.lines())
-            if now == settled:
-                break
-            settled = now
+        wait_until_quiet(f"Orca to finish '{moment}'", lambda: len(self.lines()))
         heard = self.lines()[self.heard:]
         self.heard = len(self.lines())
         self.transcript.append((moment, heard))
@@ -194,7 +170,7 @@ class Session:
                 named[:] = [spoken_text([line]) for line in self.lines()[start:]
                             if " button" in spoken_text([line])]
                 return named
-            self.wait_for(f"{key} to move the focus", focused)
+            wait_for(f"{key} to move the focus", focused, TIMEOUT)
             if button + " button" in named[0]:
                 return self.expect(f"{key} to {button}", [button])
         raise AssertionError(f"{key} never reached {button}")
@@ -229,10 +205,11 @@ class Session:
             self.key(key)
             # Orca 43 echoes the key before the line, later Orcas say the line alone.
             try:
-                self.wait_for(f"a line read by {key}", lambda: len(self.lines()) > start, 2)
+                wait_for(f"a line read by {key}", lambda: len(self.lines()) > start, 2)
             except AssertionError:
                 continue
-            time.sleep(0.3)
+            wait_until_quiet(f"Orca to finish the line read by {key}", lambda: len(self.lines()),
+                             quiet=0.3)
             if any(pattern.search(spoken) for spoken in self.lines()[start:]):
                 return self.expect(moment, parts)
         raise AssertionError(f"flat review never read a line with {parts!r}")

@@ -2,7 +2,7 @@
 """Plays the game the way a screen-reader user does, over AT-SPI.
 
 Usage (in a session bus and an X server):
-    dbus-run-session -- xvfb-run -a screen_reader_play.py PROGRAM
+    dbus-run-session -- desktop_session.py -- screen_reader_play.py PROGRAM
 
 Starts the game with the accessibility bridge on, presses "Pelaamaan",
 reads the money and every price and holding of the board by their Finnish
@@ -12,9 +12,10 @@ and sell button, and ends the game with "Lopetus".
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from desktop_session import wait_for
 
 # The board's fields at the start: Finnish name and shown text.
 START_FIELDS = {
@@ -28,22 +29,12 @@ START_FIELDS = {
     **{f"{c} Oy:n omistus": "0"
        for c in ["Karkki King", "Malio", "Somero", "Gigasofta", "Rambonia", "Mc Burger"]},
 }
-TIMEOUT = 30.0
+TIMEOUT = 30
 
 
-def poll(what, probe):
-    """Returns probe()'s first true result, retrying while the tree builds."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        try:
-            result = probe()
-        except Exception:  # the tree changes under us while windows come and go
-            result = None
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.2)
+def read_when_there(what, probe):
+    """probe()'s first true result; the tree changes under its reader while it builds."""
+    return wait_for(what, probe, TIMEOUT, passing=Exception)
 
 
 def game_application(process):
@@ -52,11 +43,11 @@ def game_application(process):
             if app is not None and app.get_process_id() == process.pid:
                 return app
         return None
-    return poll("the game on the accessibility bus", probe)
+    return read_when_there("the game on the accessibility bus", probe)
 
 
 def control(app, name, role):
-    return poll(f"{role} '{name}'", lambda: pyatspi.findDescendant(
+    return read_when_there(f"{role} '{name}'", lambda: pyatspi.findDescendant(
         app, lambda a: a is not None and a.name == name and a.getRole() == role))
 
 
@@ -85,10 +76,11 @@ def main():
         sell = control(app, "Myy Karkki King Oy", pyatspi.ROLE_PUSH_BUTTON)
         assert not sell.getState().contains(pyatspi.STATE_SENSITIVE), "sell enabled at start"
         press(control(app, "Osta Karkki King Oy", pyatspi.ROLE_PUSH_BUTTON))
-        poll("money 996,65 after buying", lambda: shown_text(money) == "996,65")
+        read_when_there("money 996,65 after buying", lambda: shown_text(money) == "996,65")
         holding = control(app, "Karkki King Oy:n omistus", label)
         assert shown_text(holding) == "1", shown_text(holding)
-        poll("the sell button enabled", lambda: sell.getState().contains(pyatspi.STATE_SENSITIVE))
+        read_when_there("the sell button enabled",
+                        lambda: sell.getState().contains(pyatspi.STATE_SENSITIVE))
 
         press(control(app, "Lopetus", pyatspi.ROLE_PUSH_BUTTON))
         assert process.wait(timeout=TIMEOUT) == 0, "the game did not end cleanly"

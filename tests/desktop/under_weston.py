@@ -14,16 +14,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
-
-def wait_for(what, condition, timeout=30):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
+from desktop_session import stop, wait_for
 
 
 def read(path):
@@ -57,8 +49,7 @@ def main():
         client.pop("DISPLAY")
         status = subprocess.run(sys.argv[1:], env=client, timeout=90).returncode
     finally:
-        compositor.terminate()
-        compositor.wait()
+        stop(compositor)
         if status != 0:
             sys.stdout.write(read(log_path))
         shutil.rmtree(runtime, ignore_errors=True)

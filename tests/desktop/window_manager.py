@@ -18,9 +18,9 @@ import re
 import select
 import subprocess
 import sys
-import time
 
 import window_description
+from desktop_session import output, screenshot, wait_for
 
 MAXIMIZE_ACTIONS = ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT")
 # Motif hints: flags telling which fields count, then functions and
@@ -29,29 +29,13 @@ MOTIF_FUNCTIONS, MOTIF_DECORATIONS, MOTIF_ALL = 1, 2, 1
 MOTIF_MAXIMIZE_FUNCTION, MOTIF_MAXIMIZE_BOX = 0x10, 0x40
 
 
-def output(*command):
-    return subprocess.run(command, capture_output=True, text=True).stdout
-
-
-def wait_for(what, condition, timeout=30):
-    """The first true value of condition(), asked again until the timeout."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
-
-
 def lasting_faults(check, timeout=10):
     """No faults as soon as check() finds none, else its faults at the timeout."""
-    deadline = time.monotonic() + timeout
-    while True:
-        faults = check()
-        if not faults or time.monotonic() > deadline:
-            return faults
-        time.sleep(0.05)
+    try:
+        wait_for("the window to settle", lambda: not check(), timeout)
+        return []
+    except AssertionError:
+        return check()
 
 
 def window_manager_name():
@@ -181,10 +165,7 @@ def try_window(program, name, described, how, small_screen, shot_folder):
         faults = lasting_faults(
             lambda: check_window(name, window, extents, small_screen, first_place))
         if small_screen and name == "Form2" and shot_folder:
-            os.makedirs(shot_folder, exist_ok=True)
-            time.sleep(0.5)  # only for the picture: the last drawing settles
-            subprocess.run(["import", "-window", "root",
-                            os.path.join(shot_folder, "openbox-small-screen-board.png")])
+            screenshot(os.path.join(shot_folder, "openbox-small-screen-board.png"))
         close_from_frame(name, window, extents, how)
         if described["frameCloseEnds"]:
             try:

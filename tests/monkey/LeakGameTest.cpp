@@ -3,11 +3,19 @@
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
 #include "screens/Game.h"
+#include "screens/WindowRegistry.h"
+#include "screens/kit/ControlMaker.h"
+#include "screens/windows/BankruptcyNotice.h"
+#include "screens/windows/BoardWindow.h"
+#include "screens/windows/HelpWindow.h"
+#include "screens/windows/OutcomeWindow.h"
+#include "screens/windows/StartWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -33,11 +41,11 @@ protected:
     }
 
     // A real mouse click on a window's button.
-    static void click(screens::WindowRegistry& windows, WindowId id, const char* button,
+    static void click(screens::WindowRegistry& windows, WindowId id, std::string_view button,
                       int times = 1) {
         QWidget* window = windows.find(id);
         ASSERT_NE(window, nullptr);
-        auto* target = window->findChild<QAbstractButton*>(QLatin1String(button));
+        auto* target = window->findChild<QAbstractButton*>(screens::toQString(button));
         ASSERT_NE(target, nullptr) << button;
         for (int i = 0; i < times; ++i) {
             QTest::mouseClick(target, Qt::LeftButton);
@@ -77,18 +85,18 @@ TEST_F(LeakGame, LostAfterABankruptcy) {
     screens::WindowRegistry& windows = game.windows();
     windows.show(WindowId::Start);
 
-    click(windows, WindowId::Start, "Command3"); // Info
-    click(windows, WindowId::Help, "alkuun");
-    click(windows, WindowId::Start, "Command1"); // Pelaamaan
+    click(windows, WindowId::Start, screens::StartWindow::HelpButton);
+    click(windows, WindowId::Help, screens::HelpWindow::CloseButton);
+    click(windows, WindowId::Start, screens::StartWindow::PlayButton);
     click(windows, WindowId::Board, "Osta1", 3);
     click(windows, WindowId::Board, "Myy1");
-    click(windows, WindowId::Board, "Kuukausi", 2);
+    click(windows, WindowId::Board, screens::BoardWindow::MonthButton, 2);
     click(windows, WindowId::Board, "Osta4", 20); // money far below zero
-    click(windows, WindowId::Board, "Kuukausi");
+    click(windows, WindowId::Board, screens::BoardWindow::MonthButton);
     ASSERT_TRUE(visible(windows, WindowId::Bankruptcy));
     ASSERT_TRUE(visible(windows, WindowId::Loss));
-    click(windows, WindowId::Bankruptcy, "Command1");
-    click(windows, WindowId::Loss, "Command1");
+    click(windows, WindowId::Bankruptcy, screens::BankruptcyNotice::OkButton);
+    click(windows, WindowId::Loss, screens::OutcomeWindow::OkButton);
     EXPECT_TRUE(ended);
 }
 
@@ -102,13 +110,13 @@ TEST_F(LeakGame, Won) {
     screens::WindowRegistry& windows = game.windows();
     windows.show(WindowId::Start);
 
-    click(windows, WindowId::Start, "Command1");
+    click(windows, WindowId::Start, screens::StartWindow::PlayButton);
     click(windows, WindowId::Board, "Osta4", 19);
-    click(windows, WindowId::Board, "Kuukausi", 24);
+    click(windows, WindowId::Board, screens::BoardWindow::MonthButton, 24);
     click(windows, WindowId::Board, "myy4", 19);
-    click(windows, WindowId::Board, "Kuukausi");
+    click(windows, WindowId::Board, screens::BoardWindow::MonthButton);
     ASSERT_TRUE(visible(windows, WindowId::Win));
-    click(windows, WindowId::Win, "Command1");
+    click(windows, WindowId::Win, screens::OutcomeWindow::OkButton);
     EXPECT_TRUE(ended);
 }
 

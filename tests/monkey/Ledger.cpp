@@ -50,7 +50,7 @@ void Ledger::watch(screens::BoardWindow& board) {
         onClick(screens::CompanyControls[r].buy, {Rule::Buy, r});
         onClick(screens::CompanyControls[r].sell, {Rule::Sell, r});
     }
-    onClick("Kuukausi", {Rule::Month, 0});
+    onClick(screens::BoardWindow::MonthButton, {Rule::Month, 0});
 }
 
 QString Ledger::check(screens::BoardWindow& board) {
@@ -61,8 +61,9 @@ QString Ledger::check(screens::BoardWindow& board) {
             return problem;
     clicks_.clear();
 
-    if (const std::string money = textOf(board, "Raha"); money != centsText(money_))
-        return disagreement("Raha", money, centsText(money_));
+    if (const std::string money = textOf(board, screens::BoardWindow::MoneyField);
+        money != centsText(money_))
+        return disagreement(screens::BoardWindow::MoneyField, money, centsText(money_));
     for (std::size_t r = 0; r < market::CompanyCount; ++r) {
         const screens::CompanyControlNames& controls = screens::CompanyControls[r];
         const std::string holding = textOf(board, controls.holding);

@@ -3,10 +3,14 @@
 
 #include "market/AmountText.h"
 #include "market/CompanyTable.h"
+#include "screens/kit/ControlMaker.h"
 #include "screens/kit/GameWindow.h"
 #include "screens/kit/QtText.h"
 #include "screens/kit/WindowId.h"
+#include "screens/windows/BoardWindow.h"
 #include "screens/windows/CompanyControlNames.h"
+#include "screens/windows/OutcomeWindow.h"
+#include "screens/windows/StartWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +21,7 @@
 #include <QTest>
 #include <array>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,16 +31,20 @@ namespace {
 
 // The buttons whose click ends the program: "Lopetus" of the start screen and
 // of the board, "OK" of the loss and win windows.
-constexpr std::array<std::pair<const char*, const char*>, 4> EndingButtons{{
-    {"Form1", "Command2"},
-    {"Form2", "Command1"},
-    {"Form4", "Command1"},
-    {"voitto", "Command1"},
+constexpr std::array<std::pair<screens::WindowId, std::string_view>, 4> EndingButtons{{
+    {screens::WindowId::Start, screens::StartWindow::QuitButton},
+    {screens::WindowId::Board, screens::BoardWindow::QuitButton},
+    {screens::WindowId::Loss, screens::OutcomeWindow::OkButton},
+    {screens::WindowId::Win, screens::OutcomeWindow::OkButton},
 }};
+
+bool isNamed(const QString& name, std::string_view constant) {
+    return name == screens::toQString(constant);
+}
 
 bool isEndingButton(const QString& window, const QString& button) {
     for (const auto& [w, b] : EndingButtons)
-        if (window == QLatin1String(w) && button == QLatin1String(b))
+        if (isNamed(window, screens::windowName(w)) && isNamed(button, b))
             return true;
     return false;
 }
@@ -95,6 +104,12 @@ constexpr double EndingCloseWeight = 0.1;
 constexpr double HelpItemWeight = 4;
 constexpr double QuitItemWeight = 0.5;
 constexpr double EscapeWeight = 3;
+// The strategy player's weights on the board.
+constexpr double StrategyBuyWeight = 40;
+constexpr double StrategyRareWeight = 1;
+constexpr double StrategyCashInWeight = 400;
+constexpr double StrategyMargin = 1.02;
+constexpr double StrategyAsideFactor = 0.02;
 
 // One gesture the screen offers now: what it is and how to send it.
 struct Choice {
@@ -125,10 +140,10 @@ bool Action::mustEnd() const {
         return targetEnabled && isEndingButton(window, target);
     switch (gesture) {
     case Gesture::F12:
-        return window == QLatin1String("Form2") && windowActive;
+        return isNamed(window, screens::windowName(screens::WindowId::Board)) && windowActive;
     case Gesture::MenuItemClick:
     case Gesture::MenuKey:
-        return target == QLatin1String("mnuLopetus");
+        return isNamed(target, screens::BoardWindow::QuitItem);
     case Gesture::FrameClose:
         return isEndingFrame(window);
     default:
@@ -157,9 +172,38 @@ bool MonkeyPlayer::canAfford(QWidget* window, const QString& button) const {
     for (const screens::CompanyControlNames& names : screens::CompanyControls) {
         const std::string_view buy = names.buy;
         if (button == QLatin1String(buy.data(), qsizetype(buy.size())))
-            return !careful_ || amount("Raha") >= amount(names.price);
+            return style_ == Style::Random ||
+                   amount(screens::BoardWindow::MoneyField) >= amount(names.price);
     }
     return true;
+}
+
+double MonkeyPlayer::strategyWeight(QWidget* board, const QString& button) const {
+    const auto amount = [board](std::string_view field) {
+        const auto* label = board->findChild<QLabel*>(screens::toQString(field));
+        return label ? market::readAmount(label->text().toStdString()) : 0.0;
+    };
+    const auto shows = [board](std::string_view arrow) {
+        const auto* label = board->findChild<QLabel*>(screens::toQString(arrow));
+        return label != nullptr && label->isVisibleTo(board);
+    };
+    double worth = amount(screens::BoardWindow::MoneyField);
+    bool holds = false;
+    for (const screens::CompanyControlNames& names : screens::CompanyControls) {
+        worth += amount(names.holding) * amount(names.price);
+        holds = holds || amount(names.holding) > 0;
+    }
+    // Past the win, with a margin: everything is sold, then a month wins.
+    const bool cashIn = worth > market::WinAbove * StrategyMargin;
+    if (isNamed(button, screens::BoardWindow::MonthButton))
+        return cashIn && holds ? StrategyRareWeight : MonthWeight;
+    for (const screens::CompanyControlNames& names : screens::CompanyControls) {
+        if (isNamed(button, names.buy))
+            return cashIn ? 0 : shows(names.fallArrow) ? StrategyBuyWeight : StrategyRareWeight;
+        if (isNamed(button, names.sell))
+            return cashIn ? StrategyCashInWeight : shows(names.riseArrow) ? StrategyRareWeight : 0;
+    }
+    return ButtonWeight;
 }
 
 int MonkeyPlayer::pick(int count) {
@@ -182,18 +226,20 @@ Action MonkeyPlayer::actOnMenu(QWidget* menuWidget) {
     for (QAction* item : menu->actions()) {
         if (item->isSeparator() || !item->isVisible())
             continue;
-        const bool quit = item->objectName() == QLatin1String("mnuLopetus");
+        const bool quit = isNamed(item->objectName(), screens::BoardWindow::QuitItem);
         const QPoint centre = menu->actionGeometry(item).center();
         choices.push_back({quit ? QuitItemWeight : HelpItemWeight,
                            {Gesture::MenuItemClick, window, item->objectName()},
                            [menu, centre] { clickAsAPlayer(menu, centre); }});
     }
-    choices.push_back({HelpItemWeight,
-                       {Gesture::MenuKey, window, QStringLiteral("mnuHelppi")},
-                       [menu] { QTest::keyClick(menu, Qt::Key_H); }});
-    choices.push_back({QuitItemWeight,
-                       {Gesture::MenuKey, window, QStringLiteral("mnuLopetus")},
-                       [menu] { QTest::keyClick(menu, Qt::Key_L); }});
+    choices.push_back(
+        {HelpItemWeight,
+         {Gesture::MenuKey, window, screens::toQString(screens::BoardWindow::HelpItem)},
+         [menu] { QTest::keyClick(menu, Qt::Key_H); }});
+    choices.push_back(
+        {QuitItemWeight,
+         {Gesture::MenuKey, window, screens::toQString(screens::BoardWindow::QuitItem)},
+         [menu] { QTest::keyClick(menu, Qt::Key_L); }});
     choices.push_back({EscapeWeight, {Gesture::Escape, window, QString()}, [menu] {
                            QTest::keyClick(menu, Qt::Key_Escape);
                        }});
@@ -206,6 +252,11 @@ Action MonkeyPlayer::actOnWindow(QWidget* window) {
     QCoreApplication::processEvents();
     const QString name = window->objectName();
     const bool active = QApplication::activeWindow() == window;
+    // A strategy player on the board mostly trades and steps months; every
+    // other gesture there stays possible, only rare.
+    const bool planning =
+        style_ == Style::Strategy && isNamed(name, screens::windowName(screens::WindowId::Board));
+    const double aside = planning ? StrategyAsideFactor : 1;
 
     std::vector<Choice> choices;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
@@ -213,16 +264,20 @@ Action MonkeyPlayer::actOnWindow(QWidget* window) {
             continue;
         const bool enabled = button->isEnabled();
         const QString target = button->objectName();
-        double weight = DisabledButtonWeight;
+        double weight = DisabledButtonWeight * aside;
         if (enabled && isEndingButton(name, target))
-            weight = EndingButtonWeight;
+            weight = EndingButtonWeight * aside;
+        else if (enabled && planning)
+            weight = strategyWeight(window, target);
         else if (enabled)
-            weight = target == QLatin1String("Kuukausi") ? MonthWeight : ButtonWeight;
+            weight =
+                isNamed(target, screens::BoardWindow::MonthButton) ? MonthWeight : ButtonWeight;
         choices.push_back({weight, {Gesture::Click, name, target, enabled}, [button] {
                                QTest::mouseClick(button, Qt::LeftButton);
                            }});
     }
 
+    const std::size_t gestures = choices.size();
     // Keys go to the focused control of the active window, or to the window.
     QWidget* focused = window->focusWidget() ? window->focusWidget() : window;
     const auto key = [focused](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
@@ -252,6 +307,8 @@ Action MonkeyPlayer::actOnWindow(QWidget* window) {
     choices.push_back({isEndingFrame(name) ? EndingCloseWeight : HidingCloseWeight,
                        {Gesture::FrameClose, name, {}, true, active},
                        [window] { window->close(); }});
+    for (std::size_t i = gestures; i < choices.size(); ++i)
+        choices[i].weight *= aside;
     return sendOne(choices, random_);
 }
 

@@ -38,11 +38,17 @@ struct Action {
     QString describe() const;
 };
 
+// How a player weighs the board's buttons.
+enum class Style {
+    Random,   // every button alike
+    Careful,  // buys only what its money pays for
+    Strategy, // careful, and buys what has fallen, sells what has risen, and
+              // sells everything once its shares and money pass the win
+};
+
 class MonkeyPlayer {
 public:
-    // A careful player buys only what its money pays for, so that it can
-    // live long enough in a rising market to win.
-    MonkeyPlayer(std::uint64_t seed, bool careful) : random_(seed), careful_(careful) {}
+    MonkeyPlayer(std::uint64_t seed, Style style) : random_(seed), style_(style) {}
 
     // Picks one gesture at random among those the screen offers now and
     // sends it as real mouse or key events. Needs a visible game window.
@@ -56,9 +62,12 @@ private:
     // False when a careful player would not press this button: a purchase
     // that the money does not cover.
     bool canAfford(QWidget* window, const QString& button) const;
+    // How often a strategy player presses an enabled button of the board,
+    // against an ordinary button's weight.
+    double strategyWeight(QWidget* board, const QString& button) const;
 
     std::mt19937_64 random_;
-    bool careful_;
+    Style style_;
 };
 
 } // namespace monkey

@@ -6,6 +6,8 @@
 #include "SeededRandom.h"
 #include "WorldCheck.h"
 #include "screens/Game.h"
+#include "screens/WindowRegistry.h"
+#include "screens/kit/ControlMaker.h"
 #include "screens/windows/BoardWindow.h"
 
 #include <QApplication>
@@ -46,17 +48,26 @@ struct Tally {
 };
 
 bool isMonthStep(const monkey::Action& action) {
-    return action.presses() && action.window == QLatin1String("Form2") &&
-           action.target == QLatin1String("Kuukausi");
+    return action.presses() &&
+           action.window == screens::toQString(screens::windowName(WindowId::Board)) &&
+           action.target == screens::toQString(screens::BoardWindow::MonthButton);
+}
+
+// Which player plays a seed's game. Every other game is a rising market,
+// played by a careful player among the random ones.
+monkey::Style randomPlayer(bool bull) {
+    return bull ? monkey::Style::Careful : monkey::Style::Random;
+}
+monkey::Style strategyPlayer(bool) {
+    return monkey::Style::Strategy;
 }
 
 // Plays one seeded game to its end or to its share of events; false after
 // the first broken rule, which it reports with the seed to replay it.
-bool playGame(std::uint64_t seed, long events, Tally& tally) {
-    // Every other game is a rising market, played by a careful player.
+bool playGame(std::uint64_t seed, long events, monkey::Style (*player_for)(bool), Tally& tally) {
     const bool bull = seed % 2 == 0;
     monkey::SeededRandom market(seed, bull);
-    monkey::MonkeyPlayer player(seed, bull);
+    monkey::MonkeyPlayer player(seed, player_for(bull));
     monkey::Ledger ledger; // outlives the windows, whose clicks it books
     int endCalls = 0;
     screens::Game game(testing_support::lend(market), [&endCalls] { ++endCalls; });
@@ -133,27 +144,45 @@ void dropOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const
         std::cerr << text.toStdString() << '\n';
 }
 
-TEST(Monkey, RandomPlayersBreakNoRuleOfTheGame) {
+// Plays seeded games until the events run out; prints and returns the tally.
+// A broken rule is a failure of the calling test.
+Tally playGames(monkey::Style (*player_for)(bool)) {
     standardHandler = qInstallMessageHandler(dropOffscreenNotes);
     const long budget = eventBudget();
     Tally tally;
     for (std::uint64_t seed = 1; tally.events < budget; ++seed) {
-        const bool fine = playGame(seed, std::min(MaxEventsPerGame, budget - tally.events), tally);
+        const bool fine =
+            playGame(seed, std::min(MaxEventsPerGame, budget - tally.events), player_for, tally);
         flushEvents();
         if (!fine)
-            return;
+            break;
     }
     std::cout << tally.events << " events in " << tally.games << " games: " << tally.months
               << " month steps, " << tally.trades << " trades in the books, " << tally.endsByPlayer
               << " ended by the player, " << tally.notices << " with a bankruptcy, " << tally.losses
               << " lost, " << tally.wins << " won\n";
     qInstallMessageHandler(standardHandler);
+    return tally;
+}
+
+TEST(Monkey, RandomPlayersBreakNoRuleOfTheGame) {
+    const Tally tally = playGames(randomPlayer);
     // The players reach deep into the game, not only its start screen.
     EXPECT_GT(tally.months, 100);
     EXPECT_GT(tally.trades, 1000);
     EXPECT_GT(tally.notices, 0);
     EXPECT_GT(tally.losses, 0);
     EXPECT_GT(tally.endsByPlayer, 10);
+}
+
+TEST(Monkey, StrategyPlayersAlsoWinAndBreakNoRuleOfTheGame) {
+    const Tally tally = playGames(strategyPlayer);
+    // At least one game in twenty is won, so that the win window, its flows
+    // and the books at a win are reached by play, not only by scripts.
+    EXPECT_GT(tally.wins, 0);
+    EXPECT_GE(tally.wins * 20, tally.games) << tally.wins << " of " << tally.games << " games won";
+    EXPECT_GT(tally.losses, 0);
+    EXPECT_GT(tally.endsByPlayer, 0);
 }
 
 } // namespace

@@ -39,7 +39,8 @@ QString fieldProblem(const QWidget& board, std::string_view field, const std::st
 
 QString boardProblem(const screens::BoardWindow& board, bool afterFirstMonth) {
     const market::BoardState& state = board.state();
-    if (QString problem = fieldProblem(board, "Raha", state.money); !problem.isEmpty())
+    if (QString problem = fieldProblem(board, screens::BoardWindow::MoneyField, state.money);
+        !problem.isEmpty())
         return problem;
     for (std::size_t r = 0; r < market::CompanyCount; ++r) {
         const screens::CompanyControlNames& controls = screens::CompanyControls[r];

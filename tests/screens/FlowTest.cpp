@@ -4,6 +4,7 @@
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/HelpText.h"
 #include "screens/windows/HelpWindow.h"
+#include "screens/windows/OutcomeWindow.h"
 #include "screens/windows/StartWindow.h"
 
 #include <QMenu>
@@ -194,7 +195,7 @@ protected:
 
     QPushButton* ok() {
         outcome();
-        return control<QPushButton>(outcomeWindow(), "Command1");
+        return control<QPushButton>(outcomeWindow(), screens::OutcomeWindow::OkButton);
     }
 };
 

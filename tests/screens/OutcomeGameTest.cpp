@@ -1,12 +1,17 @@
 // Whole games through real clicks with scripted months: bankruptcies, the loss and the win.
 #include "GameFixture.h"
 #include "market/CompanyTable.h"
+#include "screens/kit/ControlMaker.h"
 #include "screens/kit/WindowId.h"
 #include "screens/windows/BankruptcyNotice.h"
+#include "screens/windows/BoardWindow.h"
+#include "screens/windows/CompanyControlNames.h"
+#include "screens/windows/OutcomeWindow.h"
 #include "screens/windows/StartWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -36,18 +41,27 @@ protected:
             rises[row] = hundredths >= 0;
         }
         random.addMonth(steps, rises);
-        click(button("Kuukausi"));
+        click(button(screens::BoardWindow::MonthButton));
         expectAWindowOnScreen();
     }
 
-    void clickTimes(const char* name, int times) {
+    void clickTimes(std::string_view name, int times) {
         for (int i = 0; i < times; ++i)
             click(button(name));
         expectAWindowOnScreen();
     }
 
-    QPushButton* button(const char* name) { return control<QPushButton>(WindowId::Board, name); }
-    QString boardText(const char* name) { return control<QLabel>(WindowId::Board, name)->text(); }
+    static std::string_view buy(Row row) { return screens::CompanyControls[row].buy; }
+    static std::string_view sell(Row row) { return screens::CompanyControls[row].sell; }
+    static std::string_view price(Row row) { return screens::CompanyControls[row].price; }
+    static std::string_view holding(Row row) { return screens::CompanyControls[row].holding; }
+
+    QPushButton* button(std::string_view name) {
+        return control<QPushButton>(WindowId::Board, name);
+    }
+    QString boardText(std::string_view name) {
+        return control<QLabel>(WindowId::Board, name)->text();
+    }
     QString noticeName() {
         return control<QLabel>(WindowId::Bankruptcy, screens::BankruptcyNotice::CompanyName)
             ->text();
@@ -78,7 +92,7 @@ protected:
         EXPECT_EQ(windows.find(other), nullptr);
         EXPECT_FALSE(ended);
 
-        click(control<QPushButton>(outcome, "Command1"));
+        click(control<QPushButton>(outcome, screens::OutcomeWindow::OkButton));
         EXPECT_TRUE(ended);
         for (WindowId id : screens::AllWindows)
             EXPECT_FALSE(isShown(id));
@@ -87,7 +101,10 @@ protected:
     static int noticeWindows() {
         int count = 0;
         for (QWidget* window : QApplication::topLevelWidgets())
-            count += window->objectName() == QLatin1String("Konkka") ? 1 : 0;
+            count += window->objectName() ==
+                             screens::toQString(screens::windowName(WindowId::Bankruptcy))
+                         ? 1
+                         : 0;
         return count;
     }
 
@@ -95,26 +112,26 @@ protected:
 };
 
 TEST_F(OutcomeGame, BankruptcyShowsTheNoticeAndEmptiesTheRow) {
-    clickTimes("Osta1", 3);
+    clickTimes(buy(KarkkiKing), 3);
     month({{KarkkiKing, -199}});
     month({{KarkkiKing, -37}});
-    EXPECT_EQ(boardText("KKkurssi"), "0,99");
+    EXPECT_EQ(boardText(price(KarkkiKing)), "0,99");
     EXPECT_EQ(windows.find(WindowId::Bankruptcy), nullptr);
 
     month({});
     ASSERT_TRUE(isShown(WindowId::Bankruptcy));
     EXPECT_EQ(noticeName(), "Karkki King Oy");
-    EXPECT_EQ(boardText("KKkurssi"), "3,1");
-    EXPECT_EQ(boardText("KKoma"), "0");
-    EXPECT_FALSE(button("Osta1")->isEnabled());
-    EXPECT_FALSE(button("Myy1")->isEnabled());
-    EXPECT_EQ(boardText("Raha"), "989,95");
+    EXPECT_EQ(boardText(price(KarkkiKing)), "3,1");
+    EXPECT_EQ(boardText(holding(KarkkiKing)), "0");
+    EXPECT_FALSE(button(buy(KarkkiKing))->isEnabled());
+    EXPECT_FALSE(button(sell(KarkkiKing))->isEnabled());
+    EXPECT_EQ(boardText(screens::BoardWindow::MoneyField), "989,95");
     EXPECT_TRUE(board->isVisible());
     EXPECT_FALSE(ended);
 
     // The game goes on beside the notice; its "Ok" only hides it.
-    click(button("Osta2"));
-    EXPECT_EQ(boardText("Moma"), "1");
+    click(button(buy(Malio)));
+    EXPECT_EQ(boardText(holding(Malio)), "1");
     click(control<QPushButton>(WindowId::Bankruptcy, screens::BankruptcyNotice::OkButton));
     EXPECT_FALSE(isShown(WindowId::Bankruptcy));
     EXPECT_TRUE(board->isVisible());
@@ -124,15 +141,15 @@ TEST_F(OutcomeGame, BankruptcyShowsTheNoticeAndEmptiesTheRow) {
 TEST_F(OutcomeGame, TwoBankruptciesInOneStepLeaveOneNoticeWithTheLastName) {
     month({{KarkkiKing, -199}, {Gigasofta, -1999}});
     month({{KarkkiKing, -37}, {Gigasofta, -1242}});
-    EXPECT_EQ(boardText("Gkurssi"), "19,99");
+    EXPECT_EQ(boardText(price(Gigasofta)), "19,99");
 
     month({});
     ASSERT_TRUE(isShown(WindowId::Bankruptcy));
     EXPECT_EQ(noticeName(), "Gigasofta Oy");
     EXPECT_EQ(noticeWindows(), 1);
-    EXPECT_FALSE(button("Osta1")->isEnabled());
-    EXPECT_FALSE(button("Osta4")->isEnabled());
-    EXPECT_EQ(boardText("Gkurssi"), "50");
+    EXPECT_FALSE(button(buy(KarkkiKing))->isEnabled());
+    EXPECT_FALSE(button(buy(Gigasofta))->isEnabled());
+    EXPECT_EQ(boardText(price(Gigasofta)), "50");
 }
 
 TEST_F(OutcomeGame, LaterBankruptcyRewritesTheOpenNoticeAndBringsItToTheFront) {
@@ -156,8 +173,8 @@ TEST_F(OutcomeGame, LaterBankruptcyRewritesTheOpenNoticeAndBringsItToTheFront) {
 TEST_F(OutcomeGame, BankruptcyThatAlsoLosesLeavesTheNoticeBesideTheLossWindow) {
     month({{KarkkiKing, -199}});
     month({{KarkkiKing, -37}});
-    clickTimes("Osta4", 20);
-    EXPECT_EQ(boardText("Raha"), "-48");
+    clickTimes(buy(Gigasofta), 20);
+    EXPECT_EQ(boardText(screens::BoardWindow::MoneyField), "-48");
 
     month({});
     EXPECT_TRUE(isShown(WindowId::Bankruptcy));
@@ -166,17 +183,17 @@ TEST_F(OutcomeGame, BankruptcyThatAlsoLosesLeavesTheNoticeBesideTheLossWindow) {
 }
 
 TEST_F(OutcomeGame, MoneyBelowZeroAtTheStepLoses) {
-    clickTimes("Osta4", 20);
+    clickTimes(buy(Gigasofta), 20);
     month({{Gigasofta, 1999}});
     EXPECT_EQ(windows.find(WindowId::Bankruptcy), nullptr);
     expectOutcomeThenEndByOk(WindowId::Loss, WindowId::Win);
 }
 
 TEST_F(OutcomeGame, MoneyBroughtBackToZeroOrAboveBeforeTheStepDoesNotLose) {
-    clickTimes("Osta4", 20);
-    EXPECT_EQ(boardText("Raha"), "-48");
-    click(button("myy4"));
-    EXPECT_EQ(boardText("Raha"), "4,4");
+    clickTimes(buy(Gigasofta), 20);
+    EXPECT_EQ(boardText(screens::BoardWindow::MoneyField), "-48");
+    click(button(sell(Gigasofta)));
+    EXPECT_EQ(boardText(screens::BoardWindow::MoneyField), "4,4");
 
     month({});
     EXPECT_TRUE(board->isVisible());
@@ -189,15 +206,15 @@ TEST_F(OutcomeGame, SellingAboveTenThousandWinsOnlyAtTheNextStep) {
     // by the most a month allows.
     month({{Gigasofta, -1999}});
     month({{Gigasofta, -1240}});
-    EXPECT_EQ(boardText("Gkurssi"), "20,01");
-    clickTimes("Osta4", 49);
+    EXPECT_EQ(boardText(price(Gigasofta)), "20,01");
+    clickTimes(buy(Gigasofta), 49);
     for (int i = 0; i < 10; ++i)
         month({{Gigasofta, 1999}});
-    EXPECT_EQ(boardText("Gkurssi"), "219,91");
+    EXPECT_EQ(boardText(price(Gigasofta)), "219,91");
     EXPECT_EQ(windows.find(WindowId::Win), nullptr);
 
     clickTimes("myy4", 49);
-    EXPECT_EQ(boardText("Raha"), "10795,1");
+    EXPECT_EQ(boardText(screens::BoardWindow::MoneyField), "10795,1");
     EXPECT_TRUE(board->isVisible());
     EXPECT_EQ(windows.find(WindowId::Win), nullptr);
     EXPECT_FALSE(ended);

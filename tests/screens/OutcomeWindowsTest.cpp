@@ -1,6 +1,10 @@
 // The notice, loss and win windows on their own: places, fonts, texts, pictures and buttons.
 #include "GameFixture.h"
 #include "assets/Pictures.h"
+#include "screens/kit/Twips.h"
+#include "screens/windows/BankruptcyNotice.h"
+#include "screens/windows/GameRequests.h"
+#include "screens/windows/OutcomeWindow.h"
 #include "screens/WindowRegistry.h"
 #include "screens/kit/Twips.h"
 #include "screens/windows/BankruptcyNotice.h"
@@ -35,7 +39,11 @@ protected:
         return window;
     }
 
-    QPushButton* okButton(WindowId id) { return control<QPushButton>(id, "Command1"); }
+    QPushButton* okButton(WindowId id) {
+        return control<QPushButton>(id, id == WindowId::Bankruptcy
+                                            ? screens::BankruptcyNotice::OkButton
+                                            : screens::OutcomeWindow::OkButton);
+    }
 };
 
 TEST_F(OutcomeWindows, NoticeStandsAtItsFirstPlaceAndAllHaveCaptionAndIcon) {

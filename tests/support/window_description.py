@@ -19,13 +19,3 @@ def box(described):
     """A described box as (left, top, width, height)."""
     return described["x"], described["y"], described["width"], described["height"]
 
-
-if __name__ == "__main__":
-    # For shell drivers: window_description.py SHOW_WINDOW prints one line per
-    # window and control, "WINDOW LEFT TOP WIDTH HEIGHT" for a client area and
-    # "WINDOW/CONTROL LEFT TOP WIDTH HEIGHT" for a control's box in it.
-    import sys
-    for name, window in windows(sys.argv[1]).items():
-        print(name, *box(window["client"]))
-        for control, place in window["controls"].items():
-            print(f"{name}/{control}", *box(place))

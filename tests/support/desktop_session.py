@@ -1,0 +1,232 @@
+#!/usr/bin/python3
+"""The X-server tests' desktop: an X server of their own, the game's windows and
+controls on it, keys and clicks as a player sends them, and the one way they wait.
+
+As a program it runs a command in an Xvfb of its own and exits with the
+command's status:
+
+    desktop_session.py [--screen WIDTHxHEIGHT] -- COMMAND [ARGUMENTS...]
+
+Xvfb picks a free display itself (-displayfd), so tests run side by side each
+on their own display.
+"""
+import ctypes
+import os
+import re
+import subprocess
+import sys
+import time
+
+import window_description
+
+DEFAULT_SCREEN = "1280x1024"
+
+
+def wait_for(what, condition, timeout=30, passing=()):
+    """The first true value of condition(), asked again until the timeout; then an
+    AssertionError naming what was waited for. An exception of the types in
+    passing counts as not yet (an accessibility tree changes under its reader
+    while windows come and go); any other ends the wait."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = condition()
+        except passing:
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def wait_until_quiet(what, measure, quiet=0.4, timeout=30):
+    """Waits until measure() has kept one value for `quiet` seconds (a screen reader
+    has finished a moment's speech); returns that value."""
+    last = {"value": object(), "since": time.monotonic()}
+
+    def settled():
+        value = measure()
+        now = time.monotonic()
+        if value != last["value"]:
+            last.update(value=value, since=now)
+            return False
+        return now - last["since"] >= quiet
+
+    wait_for(what, settled, timeout)
+    return last["value"]
+
+
+def screenshot(path, window="root"):
+    """Saves a picture of the screen, or of one window by its id, once its drawing
+    has settled: two pictures in a row alike."""
+    def picture():
+        return subprocess.run(["import", "-window", window, "rgb:-"], capture_output=True,
+                              check=True).stdout
+    wait_until_quiet(f"the drawing of {window} to settle", lambda: hash(picture()), quiet=0.2)
+    subprocess.run(["import", "-window", window, path], check=True)
+
+
+def output(*command):
+    """What the command prints; nothing when it fails (a window that just went)."""
+    return subprocess.run(command, capture_output=True, text=True).stdout
+
+
+def visible_game_windows():
+    """(id, left, top, width, height) of every visible window captioned as the game's
+    windows are, "Kurssiralli", in pixels on the screen."""
+    found = []
+    for window in output("xdotool", "search", "--onlyvisible", "--name", "^Kurssiralli$").split():
+        info = output("xwininfo", "-id", window)
+        values = [re.search(rf"{key}:\s+(-?\d+)", info) for key in
+                  ["Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"]]
+        if all(values):
+            found.append((window, *(int(value.group(1)) for value in values)))
+    return found
+
+
+def press_key(name):
+    """Presses and releases one key, with no modifier, as a player's keyboard does:
+    the key whose first level carries the named keysym, through XTest. (xdotool's
+    "key" holds every modifier that the keymap lists for the level it finds, and
+    keymaps from xkeyboard-config 2.48 on list Alt for the function keys.)"""
+    x11 = ctypes.CDLL("libX11.so.6")
+    xtest = ctypes.CDLL("libXtst.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                        ctypes.c_ulong]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise AssertionError("cannot open the display")
+    keysym = x11.XStringToKeysym(name.encode())
+    keycode = x11.XKeysymToKeycode(display, keysym) if keysym else 0
+    if not keycode:
+        raise AssertionError(f"no key carries {name}")
+    for down in (True, False):
+        xtest.XTestFakeKeyEvent(display, keycode, down, 0)
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+class GameOnScreen:
+    """A program showing the game's windows on the X server of $DISPLAY, without a
+    window manager: its windows told apart by their client areas' widths, which
+    the game's own tables give (through show_window --describe)."""
+
+    def __init__(self, command, show_window, shot_folder):
+        self.described = window_description.windows(show_window)
+        self.shot_folder = shot_folder
+        os.makedirs(shot_folder, exist_ok=True)
+        self.process = subprocess.Popen(command, env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        stop(self.process)
+
+    def width(self, name):
+        return self.described[name]["client"]["width"]
+
+    def find(self, name):
+        """The window with that object name, if it is on the screen."""
+        for window in visible_game_windows():
+            if window[3] == self.width(name):
+                return window
+        return None
+
+    def wait_shown(self, name):
+        def shown():
+            if self.process.poll() is not None:
+                raise AssertionError(f"the game ended with status {self.process.returncode} "
+                                     f"before {name} was shown")
+            return self.find(name)
+        return wait_for(f"{name} on the screen", shown)
+
+    def wait_gone(self, name):
+        wait_for(f"{name} to leave the screen", lambda: self.find(name) is None)
+
+    def click(self, name, control, times=1):
+        """Clicks the middle of a control of the window: its box is in the client
+        area, the window's bottom part (only the board has a menu bar above it)."""
+        _, left, top, _, height = self.wait_shown(name)
+        box = self.described[name]["controls"][control]
+        client_top = top + height - self.described[name]["client"]["height"]
+        subprocess.run(["xdotool", "mousemove", str(left + box["x"] + box["width"] // 2),
+                        str(client_top + box["y"] + box["height"] // 2),
+                        "click", "--repeat", str(times), "--delay", "30", "1"], check=True)
+
+    def focus(self, name):
+        """Gives the window the keyboard, as a click on its caption would."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.wait_shown(name)[0]],
+                       check=True)
+
+    def shot(self, file_name, name=None):
+        """A picture of the screen, or of the window with that object name."""
+        screenshot(os.path.join(self.shot_folder, file_name),
+                   self.wait_shown(name)[0] if name else "root")
+
+    def expect_end(self, status=0):
+        try:
+            ended = self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired as error:
+            raise AssertionError("the game did not end") from error
+        if ended != status:
+            raise AssertionError(f"the game ended with status {ended}, not {status}")
+
+
+def start_x_server(screen=DEFAULT_SCREEN, **popen):
+    """Starts Xvfb on a free display; returns (process, "DISPLAY" value) once it
+    accepts clients."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                               f"{screen}x24", "-nolisten", "tcp"],
+                              pass_fds=(write_end,), **popen)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    if not number:
+        server.kill()
+        server.wait()
+        raise AssertionError("Xvfb did not start")
+    return server, f":{number}"
+
+
+def stop(process, grace=3):
+    """Asks the process to end, kills it when it does not, and reaps it."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=grace)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def main(arguments):
+    screen = DEFAULT_SCREEN
+    if arguments[:1] == ["--screen"]:
+        screen, arguments = arguments[1], arguments[2:]
+    if arguments[:1] == ["--"]:
+        arguments = arguments[1:]
+    if not arguments:
+        sys.exit("usage: desktop_session.py [--screen WIDTHxHEIGHT] -- COMMAND [ARGUMENTS...]")
+    server, display = start_x_server(screen, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+    try:
+        environment = dict(os.environ, DISPLAY=display)
+        environment.pop("WAYLAND_DISPLAY", None)
+        return subprocess.run(arguments, env=environment).returncode
+    finally:
+        stop(server)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
