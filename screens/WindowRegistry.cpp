@@ -22,10 +22,6 @@ bool onWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// Qt asks a Wayland compositor for activation through its activation
-// protocol from 6.8 on; an older Qt cannot ask at all.
-constexpr bool QtAsksForActivation = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
-
 // How long a compositor that offers activation may take to give it.
 constexpr int ActivationWaitMs = 300;
 
@@ -83,12 +79,9 @@ void WindowRegistry::activate(WindowId id) {
     window.activateWindow();
     if (window.isActiveWindow() || !onWayland())
         return;
-    if (!QtAsksForActivation) {
-        mapAnew(window);
-        return;
-    }
-    // Activation is asynchronous: only a window that is still the one to be
-    // active, and did not become so, is mapped anew.
+    // Qt asks the compositor for activation through its activation protocol,
+    // where one is offered, and the answer comes later: only a window that is
+    // still the one to be active, and did not become so, is mapped anew.
     QTimer::singleShot(ActivationWaitMs, &window, [this, id, &window] {
         if (!ended_ && !window.isActiveWindow() && latestVisible() == id)
             mapAnew(window);
