@@ -405,6 +405,9 @@ def main():
             print(f"the run mapped {toplevels} X11 windows")
         else:
             print(f"the run made {toplevels} Wayland toplevels")
+        # The start window, the help, the board and the help again: a window the
+        # compositor activated is never mapped anew.
+        assert toplevels == 4, f"{toplevels} toplevels, where the flow shows 4 windows"
     except BaseException:
         if game:
             game.process.kill()
