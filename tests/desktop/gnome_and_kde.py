@@ -47,14 +47,6 @@ def wait_for(what, condition, timeout=TIMEOUT):
     return desktop_session.wait_for(what, condition, timeout, passing=(Exception,))
 
 
-def read(path):
-    try:
-        with open(path, encoding="utf-8", errors="replace") as file:
-            return file.read()
-    except FileNotFoundError:
-        return ""
-
-
 def program_interpreter(path):
     """The dynamic loader named in an ELF program's header."""
     output = subprocess.run(["readelf", "-l", path], capture_output=True, text=True,
@@ -99,7 +91,7 @@ class Desktop:
     def ready(self):
         """XWayland's display once the Wayland socket and it are there."""
         if self.process.poll() is not None:
-            raise SystemExit(f"{self.name} ended at start:\n{read(self.log_path)}")
+            raise SystemExit(f"{self.name} ended at start:\n{desktop_session.read(self.log_path)}")
         if not os.path.exists(os.path.join(self.runtime, SOCKET)):
             return None
         display = self.xwayland_display()
@@ -218,7 +210,7 @@ class Game:
     def toplevels(self):
         """How many toplevels the game mapped: Wayland toplevels it made, or
         X11 windows it mapped."""
-        log = read(self.log_path)
+        log = desktop_session.read(self.log_path)
         made = len(re.findall(r"-> xdg_surface@\d+\.get_toplevel\(", log))
         return made if made else None
 
@@ -345,14 +337,14 @@ def kwin_active_frame(desktop):
     script = os.path.join(desktop.runtime, f"report-{time.monotonic_ns()}.js")
     with open(script, "w") as file:
         file.write(KWIN_REPORT)
-    before = read(desktop.log_path).count("kurssiralli-frame")
+    before = desktop_session.read(desktop.log_path).count("kurssiralli-frame")
     # Loaded, then run by starting the scripts not yet running.
     for call in (["org.kde.kwin.Scripting.loadScript", f"string:{script}",
                   f"string:{os.path.basename(script)}"], ["org.kde.kwin.Scripting.start"]):
         subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
                         "/Scripting"] + call, capture_output=True, check=True)
     lines = wait_for("KWin's script to report", lambda: [
-        line for line in read(desktop.log_path).splitlines() if "kurssiralli-frame" in line
+        line for line in desktop_session.read(desktop.log_path).splitlines() if "kurssiralli-frame" in line
     ][before:])
     values = lines[0].split("kurssiralli-frame")[1].split()
     return tuple(int(float(value)) for value in values[:4]), tuple(v == "true" for v in values[4:])
@@ -411,8 +403,8 @@ def main():
     except BaseException:
         if game:
             game.process.kill()
-            sys.stdout.write(read(game.log_path)[-4000:])
-        sys.stdout.write(read(desktop.log_path)[-4000:])
+            sys.stdout.write(desktop_session.read(game.log_path)[-4000:])
+        sys.stdout.write(desktop_session.read(desktop.log_path)[-4000:])
         raise
     finally:
         desktop.stop()

@@ -15,16 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop_session import stop, wait_for
-
-
-def read(path):
-    """The text of the file, or nothing while it is not there."""
-    try:
-        with open(path, encoding="utf-8", errors="replace") as file:
-            return file.read()
-    except FileNotFoundError:
-        return ""
+from desktop_session import read, stop, wait_for
 
 
 def main():

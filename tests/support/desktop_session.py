@@ -57,6 +57,15 @@ def wait_until_quiet(what, measure, quiet=0.4, timeout=30):
     return last["value"]
 
 
+def read(path):
+    """The text of the file, or nothing while it is not there."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as file:
+            return file.read()
+    except FileNotFoundError:
+        return ""
+
+
 def screenshot(path, window="root"):
     """Saves a picture of the screen, or of one window by its id, once its drawing
     has settled: two pictures in a row alike."""
