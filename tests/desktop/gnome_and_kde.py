@@ -39,6 +39,8 @@ import pyatspi
 SCREEN = (1280, 1024)
 SOCKET = "wayland-kurssiralli"
 TIMEOUT = 30.0
+# The status by which ctest knows a test that could not run here.
+SKIPPED = 77
 
 
 def wait_for(what, condition, timeout=TIMEOUT):
@@ -62,10 +64,17 @@ class Desktop:
         self.runtime = runtime
         self.log_path = os.path.join(runtime, "compositor.log")
         self.environment = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        self.process = None
 
     def start(self):
         width, height = SCREEN
         if self.name == "mutter":
+            # mutter 50 (Debian testing) runs only headless or on a display of
+            # its own, where XTest's keys do not reach the game.
+            usage = subprocess.run(["mutter", "--help"], capture_output=True, text=True).stdout
+            if "--nested" not in usage:
+                print("this mutter cannot run nested in an X server: skipped")
+                sys.exit(SKIPPED)
             command = ["mutter", "--nested", "--wayland", "--wayland-display", SOCKET]
             self.environment["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = f"{width}x{height}"
             self.session = "GNOME"
@@ -94,7 +103,9 @@ class Desktop:
             raise SystemExit(f"{self.name} ended at start:\n{desktop_session.read(self.log_path)}")
         if not os.path.exists(os.path.join(self.runtime, SOCKET)):
             return None
-        display = self.xwayland_display()
+        # KWin 6 starts XWayland at the first X client: then the display is
+        # the X socket KWin listens on.
+        display = self.xwayland_display() or listened_x_display(self.process.pid)
         if not display or not os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
             return None
         # mutter's XWayland lets in only holders of the authority file mutter writes.
@@ -130,8 +141,26 @@ class Desktop:
         return environment
 
     def stop(self):
-        self.process.terminate()
-        self.process.wait()
+        if self.process:
+            desktop_session.stop(self.process)
+
+
+def listened_x_display(pid):
+    """The X display whose socket the process holds, as KWin does before it
+    starts XWayland."""
+    try:
+        held = {os.readlink(f"/proc/{pid}/fd/{fd}") for fd in os.listdir(f"/proc/{pid}/fd")}
+    except OSError:
+        return None
+    with open("/proc/net/unix") as sockets:
+        for line in sockets.readlines()[1:]:
+            fields = line.split()
+            if len(fields) < 8 or f"socket:[{fields[6]}]" not in held:
+                continue
+            match = re.fullmatch(r"@?/tmp/\.X11-unix/X(\d+)", fields[7])
+            if match:
+                return f":{match.group(1)}"
+    return None
 
 
 def outer(*command):
@@ -365,12 +394,12 @@ def main():
     subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"],
                    check=True)
     desktop = Desktop(compositor, runtime)
-    desktop.start()
-    print(f"{compositor} started, with XWayland on {desktop.x11_display}, "
-          f"in {desktop.startup_seconds:.2f} s")
-    maps = X11Maps(desktop.x11)
     game = None
     try:
+        desktop.start()
+        print(f"{compositor} started, with XWayland on {desktop.x11_display}, "
+              f"in {desktop.startup_seconds:.2f} s")
+        maps = X11Maps(desktop.x11)
         game = Game(desktop, program)
         game.wait_active("aloitus")
         outer("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
