@@ -255,12 +255,26 @@ class X11Maps:
     anew on X11."""
 
     def __init__(self, environment):
-        self.spy = subprocess.Popen(["xprop", "-spy", "-root", "_NET_CLIENT_LIST"],
-                                    env=environment, stdout=subprocess.PIPE, text=True)
+        self.spy, self.lines = None, []
+
+        def spying():
+            # xprop prints the list as soon as it is connected, and ends at once
+            # when the X server does not let it in yet.
+            spy = subprocess.Popen(["xprop", "-spy", "-root", "_NET_CLIENT_LIST"],
+                                   env=environment, stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, text=True)
+            first = spy.stdout.readline()
+            if not first:
+                spy.wait()
+                return False
+            self.spy, self.lines = spy, [first]
+            return True
+
+        wait_for("a spy on the window manager's client list", spying)
 
     def count(self):
         self.spy.terminate()
-        lines = self.spy.communicate()[0].splitlines()
+        lines = self.lines + self.spy.communicate()[0].splitlines()
         maps, before = 0, set()
         for line in lines:
             now = set(re.findall(r"0x[0-9a-f]+", line))
@@ -352,7 +366,8 @@ def check_maximize_does_nothing(game, desktop):
 
 
 KWIN_REPORT = """
-for (const window of workspace.clientList())
+// KWin 6 lists its windows with windowList(), KWin 5 with clientList().
+for (const window of (workspace.windowList ? workspace.windowList() : workspace.clientList()))
     if (window.caption == "Kurssiralli" && window.active)
         print("kurssiralli-frame", window.frameGeometry.x, window.frameGeometry.y,
               window.frameGeometry.width, window.frameGeometry.height,
