@@ -240,7 +240,8 @@ class Game:
         """How many toplevels the game mapped: Wayland toplevels it made, or
         X11 windows it mapped."""
         log = desktop_session.read(self.log_path)
-        made = len(re.findall(r"-> xdg_surface@\d+\.get_toplevel\(", log))
+        # libwayland writes an object as xdg_surface@12, from 1.23 on xdg_surface#12.
+        made = len(re.findall(r"-> xdg_surface[@#]\d+\.get_toplevel\(", log))
         return made if made else None
 
     def wait_end(self):
