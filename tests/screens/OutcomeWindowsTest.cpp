@@ -1,14 +1,11 @@
 // The notice, loss and win windows on their own: places, fonts, texts, pictures and buttons.
 #include "GameFixture.h"
 #include "assets/Pictures.h"
-#include "screens/kit/Twips.h"
-#include "screens/windows/BankruptcyNotice.h"
-#include "screens/windows/GameRequests.h"
-#include "screens/windows/OutcomeWindow.h"
 #include "screens/WindowRegistry.h"
 #include "screens/kit/Twips.h"
 #include "screens/windows/BankruptcyNotice.h"
 #include "screens/windows/GameRequests.h"
+#include "screens/windows/OutcomeWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,9 @@
 // The platform the game picks from the desktop session it starts in.
 #include "screens/GameApplication.h"
 
-#include <gtest/gtest.h>
-
 #include <QByteArray>
 #include <array>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace {
