@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Installs the game into a temporary folder, or builds its .deb there and
-unpacks it, and checks every file stands where a Linux desktop looks for it;
-or builds the .deb and holds it against Debian's checker, lintian.
+"""Installs the game into a temporary folder, or unpacks its .deb there, and
+checks every file stands where a Linux desktop looks for it; or holds the
+.deb against Debian's checker, lintian; or builds the .deb the other checks
+read, into BUILD_DIR/package.
 
-Usage: check_package.py install_layout|deb_layout|deb_lintian BUILD_DIR APP_ID VERSION ICON_SIZES
+Usage: check_package.py deb|install_layout|deb_layout|deb_lintian BUILD_DIR APP_ID VERSION ICON_SIZES
 
 Nothing is written outside the build folder and a temporary folder; the
 package is unpacked with dpkg-deb -x, never installed.
@@ -11,6 +12,7 @@ package is unpacked with dpkg-deb -x, never installed.
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -143,12 +145,19 @@ def lintian_faults(deb):
     return faults
 
 
-def build_deb(build_dir, out):
-    run("cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", str(out))
-    debs = list(out.glob("*.deb"))
+def built_deb(build_dir):
+    """The .deb that the mode deb built."""
+    debs = list((pathlib.Path(build_dir) / "package").glob("*.deb"))
     if len(debs) != 1:
-        raise RuntimeError(f"expected one .deb, found {debs}")
+        raise RuntimeError(f"expected one .deb in {build_dir}/package, found {debs}")
     return debs[0]
+
+
+def build_deb(build_dir):
+    out = pathlib.Path(build_dir) / "package"
+    shutil.rmtree(out, ignore_errors=True)
+    run("cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", str(out))
+    return built_deb(build_dir)
 
 
 def main():
@@ -156,13 +165,16 @@ def main():
     icon_sizes = icon_sizes.split(";")
     with tempfile.TemporaryDirectory(prefix="kurssiralli-") as temp:
         temp = pathlib.Path(temp)
-        if mode == "install_layout":
+        if mode == "deb":
+            print(build_deb(build_dir))
+            faults = []
+        elif mode == "install_layout":
             run("cmake", "--install", build_dir, "--prefix", str(temp / "prefix"))
             faults = check_tree(temp / "prefix", app_id, icon_sizes)
         elif mode == "deb_lintian":
-            faults = lintian_faults(build_deb(build_dir, temp / "out"))
+            faults = lintian_faults(built_deb(build_dir))
         else:
-            deb = build_deb(build_dir, temp / "out")
+            deb = built_deb(build_dir)
             run("dpkg-deb", "-x", str(deb), str(temp / "root"))
             faults = check_control(deb, version, temp / "root/usr/games/kurssiralli",
                                    temp / "shlibdeps")

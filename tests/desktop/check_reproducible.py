@@ -1,15 +1,17 @@
 #!/usr/bin/python3
-"""Builds the game's .deb twice from copies of the source in two different
-folders, at different times, in a different time zone and locale, and fails
-unless the two packages are the same byte for byte.
+"""Builds the game's .deb again from a copy of the source in another folder,
+at another time, in another time zone and locale than the release build's
+package, and fails unless the two packages are the same byte for byte.
 
-Usage: check_reproducible.py SOURCE_DIR
+Usage: check_reproducible.py SOURCE_DIR RELEASE_PACKAGE_DIR SOURCE_DATE_EPOCH
 
-Each copy is configured with the release preset and builds only what the
-package holds, without a compiler launcher such as ccache, so that the run
-is the same on a machine without one. Both builds keep the caller's umask:
-CPack gives the members of the .deb archive the modes its umask leaves them.
-The temporary folders are removed.
+RELEASE_PACKAGE_DIR holds the .deb of the release build of SOURCE_DIR;
+SOURCE_DATE_EPOCH is the time stamp that build was configured with, which the
+second build is given, as a package build would be. The copy is configured with the release preset and builds
+only what the package holds, without a compiler launcher such as ccache, so
+that the run is the same on a machine without one. It keeps the caller's
+umask: CPack gives the members of the .deb archive the modes its umask leaves
+them. The temporary folders are removed.
 """
 import os
 import pathlib
@@ -20,11 +22,12 @@ import tempfile
 
 # What the package holds: the program, its drawn icons, its manual page and changelog.
 PACKAGE_TARGETS = ["kurssiralli", "kurssiralli_drawn", "kurssiralli_docs"]
-# Two build environments as unlike each other as a package build may meet.
-VARIATIONS = [
-    {"folder": "a", "env": {"TZ": "UTC", "LC_ALL": "C.UTF-8"}},
-    {"folder": "second-build/of-the-same-source",
-     "env": {"TZ": "Asia/Kathmandu", "LC_ALL": "fi_FI.UTF-8"}},
+# The second build's folder, and its time zones and locales: the first whose
+# zone and locale both differ from the release build's.
+SECOND_FOLDER = "second-build/of-the-same-source"
+SECOND_ENVIRONMENTS = [
+    {"TZ": "Asia/Kathmandu", "LC_ALL": "fi_FI.UTF-8"},
+    {"TZ": "America/St_Johns", "LC_ALL": "C.UTF-8"},
 ]
 
 
@@ -41,15 +44,24 @@ def source_files(source):
             if p.is_file() and "build" not in p.relative_to(source).parts]
 
 
-def build_package(source, files, root, variation):
-    copy = root / variation["folder"]
+def second_environment():
+    ours = (os.environ.get("TZ"), os.environ.get("LC_ALL") or os.environ.get("LANG"))
+    return next(env for env in SECOND_ENVIRONMENTS
+                if env["TZ"] != ours[0] and env["LC_ALL"] != ours[1])
+
+
+
+
+def build_package(source, files, root, source_date_epoch):
+    copy = root / SECOND_FOLDER
     for name in files:
         (copy / name).parent.mkdir(parents=True, exist_ok=True)
         shutil.copy2(source / name, copy / name)
     env = {k: v for k, v in os.environ.items()
-           if k not in ("SOURCE_DATE_EPOCH", "CMAKE_CXX_COMPILER_LAUNCHER")
-           and not k.startswith("CCACHE_")}
-    env.update(variation["env"])
+           if k not in ("CMAKE_CXX_COMPILER_LAUNCHER", "LANG", "LANGUAGE")
+           and not k.startswith(("CCACHE_", "LC_"))}
+    env.update(second_environment())
+    env["SOURCE_DATE_EPOCH"] = source_date_epoch
     steps = [
         ["cmake", "--preset", "release"],
         ["cmake", "--build", "--preset", "release", "-j", "2",
@@ -58,9 +70,13 @@ def build_package(source, files, root, variation):
     ]
     for step in steps:
         subprocess.run(step, cwd=copy, env=env, check=True, stdout=subprocess.DEVNULL)
-    debs = list((copy / "package").glob("*.deb"))
+    return the_deb(copy / "package")
+
+
+def the_deb(folder):
+    debs = list(folder.glob("*.deb"))
     if len(debs) != 1:
-        raise RuntimeError(f"expected one .deb in {copy / 'package'}, found {debs}")
+        raise RuntimeError(f"expected one .deb in {folder}, found {debs}")
     return debs[0]
 
 
@@ -85,11 +101,13 @@ def describe_difference(first, second, root):
 
 
 def main():
-    source = pathlib.Path(sys.argv[1]).resolve()
+    source, release_packages = (pathlib.Path(arg).resolve() for arg in sys.argv[1:3])
+    first = the_deb(release_packages)
+    source_date_epoch = sys.argv[3]
     files = source_files(source)
     with tempfile.TemporaryDirectory(prefix="kurssiralli-reproducible-") as temp:
         root = pathlib.Path(temp)
-        first, second = (build_package(source, files, root, v) for v in VARIATIONS)
+        second = build_package(source, files, root, source_date_epoch)
         if subprocess.run(["cmp", str(first), str(second)]).returncode == 0:
             print(f"{first.name}: the same bytes from both builds")
             return 0
