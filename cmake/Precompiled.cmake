@@ -35,7 +35,9 @@ endif()
 
 # kurssiralli_precompiled(TARGET widgets|tests): TARGET's sources start from
 # the shared headers of the game's widgets, or of the widgets and GoogleTest.
+# The headers are made for a library (-fPIC), so a program's sources are
+# compiled that way too, as Qt 6.4 and 6.8 ask of every user anyway.
 function(kurssiralli_precompiled target kind)
     target_precompile_headers(${target} REUSE_FROM kurssiralli_precompiled_${kind})
-    target_compile_options(${target} PRIVATE -Winvalid-pch)
+    target_compile_options(${target} PRIVATE -Winvalid-pch -fPIC)
 endfunction()
