@@ -478,34 +478,47 @@ def ground_colour(path):
     return rgb, count
 
 
+def colour_count(path, colour):
+    """How many pixels of the picture have exactly this colour."""
+    histogram = subprocess.run(["convert", path, "-format", "%c", "histogram:info:-"],
+                               capture_output=True, text=True, check=True).stdout
+    wanted = "(%d,%d,%d)" % colour
+    return sum(int(line.split(":", 1)[0]) for line in histogram.splitlines()
+               if line.split(":", 1)[1].strip().startswith(wanted))
+
+
 def check_drawn(folder, name, window, style, scale):
     """Waits until the screenshot shows the window drawn in the desktop's
-    style at the screen's scale: its ground, the most common grey, covers at
-    least a quarter of its client area at the scale (the start window's
-    ground a third of it, the board's two thirds), and is dark in the dark
-    style, light in the light one, and KDE's scheme's own where given. A
-    window drawn in another palette, not yet drawn, or drawn unscaled fails."""
+    style at the screen's scale: its ground (the window colour of KDE's
+    scheme, or on GNOME the most common grey) covers at least a quarter of
+    its client area at the scale (the start window's ground a third of it,
+    the board's two thirds), and is dark in the dark style, light in the
+    light one. A window drawn in another palette, not yet drawn, or drawn
+    unscaled fails."""
     area = window["width"] * window["height"] * scale * scale
     path = os.path.join(folder, name)
     corners = itertools.cycle([(SCREEN[0] - 1, SCREEN[1] - 1), (SCREEN[0] - 2, SCREEN[1] - 1)])
 
-    def fits(ground):
+    def ground_and_count():
         if style["colour"]:
-            return ground == style["colour"]
-        return sum(ground) / 3 < 80 if style["dark"] else sum(ground) / 3 > 190
+            return style["colour"], colour_count(path, style["colour"])
+        return ground_colour(path)
 
     def ground_shown():
         # mutter 43 nested under Xvfb paints its output again only on input:
         # the pointer steps in the screen's corner.
         outer("xdotool", "mousemove", *(str(value) for value in next(corners)))
         screenshot(folder, name)
-        ground, count = ground_colour(path)
-        return ground is not None and fits(ground) and count >= area / 4
+        ground, count = ground_and_count()
+        if ground is None or count < area / 4:
+            return False
+        lightness = sum(ground) / 3
+        return lightness < 80 if style["dark"] else lightness > 190
 
     try:
         wait_for(f"{name} to show the window drawn", ground_shown)
     except AssertionError as error:
-        ground, count = ground_colour(path)
+        ground, count = ground_and_count()
         raise AssertionError(f"{error}: its ground {ground} in {count} pixels, where the style "
                              f"wants {style} and the client area at scale {scale} is "
                              f"{area:.0f}") from None
