@@ -14,6 +14,9 @@ Checks, with real keys and clicks through the compositor:
 - the right window is active (AT-SPI's active state) after every step:
   start, "Info", the help window's "Okei asia selvä", "Pelaamaan", F1, the
   help window's button again, and no hidden window reports itself active;
+- the start window and the board are drawn in the desktop's style (--dark:
+  GNOME's dark Adwaita or KDE's Breeze Dark) and at the screen's scale
+  (--scale), by their grounds in screenshots;
 - F12 ends the game.
 Prints how long the compositor took to start and how many toplevels the run
 mapped, and leaves screenshots of the start window and the board.

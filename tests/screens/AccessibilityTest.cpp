@@ -1,4 +1,4 @@
-// What a screen reader finds in every window, and the game played by keyboard alone.
+// What a screen reader finds in every window, shown or hidden, and the game by keyboard alone.
 #include "GameFixture.h"
 #include "screens/windows/BankruptcyNotice.h"
 #include "screens/windows/BoardWindow.h"
