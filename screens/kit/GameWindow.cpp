@@ -3,8 +3,8 @@
 
 #include "ControlMaker.h"
 #include "QtText.h"
+#include "WindowReaderView.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -34,9 +34,10 @@ GameWindow::GameWindow(WindowOperations& windows, WindowId id, QSize clientSize,
 
 QAccessibleInterface* GameWindow::readerInterface(const QString&, QObject* object) {
     auto* window = qobject_cast<GameWindow*>(object);
-    if (window && isMessageWindow(window->id()))
-        return new QAccessibleWidget(window, QAccessible::Dialog);
-    return nullptr;
+    if (window == nullptr)
+        return nullptr;
+    return new WindowReaderView(window, isMessageWindow(window->id()) ? QAccessible::Dialog
+                                                                      : QAccessible::Client);
 }
 
 QWidget* GameWindow::attachMenuBar(QMenuBar* menuBar) {

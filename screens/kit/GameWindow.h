@@ -33,9 +33,10 @@ public:
 
     WindowId id() const { return id_; }
 
-    // The screen reader's view of the notice and the outcome windows, a
-    // dialog read whole as it opens, for QAccessible::installFactory; null
-    // for any other object, which keeps Qt's own view.
+    // The screen reader's view of a game window, for
+    // QAccessible::installFactory: the notice and the outcome windows are
+    // dialogs read whole as they open, and a hidden window is never active.
+    // Null for any other object, which keeps Qt's own view.
     static QAccessibleInterface* readerInterface(const QString& className, QObject* object);
 
     // Where the client area first stands on the screen, and its size, in pixels.

@@ -4,7 +4,7 @@
 game started as that desktop starts it, its platform of its own choice.
 
 Usage (in an X server of 1280 x 1024 and a D-Bus session):
-    gnome_and_kde.py mutter|kwin PROGRAM SCREENSHOT_FOLDER
+    gnome_and_kde.py mutter|kwin PROGRAM SHOW_WINDOW SCREENSHOT_FOLDER [--dark] [--scale S]
 
 Checks, with real keys and clicks through the compositor:
 - the start window's frame offers close and no maximize, and on GNOME the
@@ -14,6 +14,9 @@ Checks, with real keys and clicks through the compositor:
 - the right window is active (AT-SPI's active state) after every step:
   start, "Info", the help window's "Okei asia selvä", "Pelaamaan", F1, the
   help window's button again, and no hidden window reports itself active;
+- the start window and the board are drawn in the desktop's style (--dark:
+  GNOME's dark Adwaita or KDE's Breeze Dark) and at the screen's scale
+  (--scale), by their grounds in screenshots;
 - F12 ends the game.
 Prints how long the compositor took to start and how many toplevels the run
 mapped, and leaves screenshots of the start window and the board.
@@ -24,7 +27,10 @@ through the dynamic loader instead, which gains no capability, with
 KWIN_FORCE_OWN_QPA=1, without which KWin's platform plugin refuses a
 program not named kwin_wayland.
 """
+import argparse
 import glob
+import itertools
+import json
 import os
 import re
 import shutil
@@ -57,13 +63,26 @@ def program_interpreter(path):
 
 
 class Desktop:
-    """A compositor nested in the X server, with its XWayland."""
+    """A compositor nested in the X server, with its XWayland, in the
+    desktop's light or dark style, at a screen scale."""
 
-    def __init__(self, name, runtime):
+    def __init__(self, name, runtime, dark=False, scale=1):
         self.name = name
         self.runtime = runtime
+        self.dark = dark
+        self.scale = scale
         self.log_path = os.path.join(runtime, "compositor.log")
-        self.environment = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        # The desktop's settings (KDE's kdeglobals) in a folder of the run's own.
+        config = os.path.join(runtime, "config")
+        os.makedirs(config)
+        self.environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config)
+        self.style = {}
+        if dark and name == "mutter":
+            # GNOME's dark style as GTK programs, and Qt's GTK theme, take it.
+            self.style["GTK_THEME"] = "Adwaita:dark"
+        elif name == "kwin":
+            write_breeze_scheme(config, "BreezeDark" if dark else "BreezeLight")
+        self.environment.update(self.style)
         self.process = None
 
     def start(self):
@@ -77,15 +96,23 @@ class Desktop:
                 sys.exit(SKIPPED)
             command = ["mutter", "--nested", "--wayland", "--wayland-display", SOCKET]
             self.environment["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = f"{width}x{height}"
+            if self.scale != 1:
+                self.environment["MUTTER_DEBUG_DUMMY_MONITOR_SCALES"] = str(self.scale)
             self.session = "GNOME"
         else:
             kwin = shutil.which("kwin_wayland")
+            # KWin's window is its output's size times the scale.
             command = [program_interpreter(kwin), kwin, "--x11-display", os.environ["DISPLAY"],
-                       f"--width={width}", f"--height={height}", f"--socket={SOCKET}",
+                       f"--width={round(width / self.scale)}",
+                       f"--height={round(height / self.scale)}", f"--socket={SOCKET}",
                        "--xwayland", "--no-lockscreen"]
+            if self.scale != 1:
+                command.append(f"--scale={self.scale}")
             self.environment["KWIN_FORCE_OWN_QPA"] = "1"
             self.environment["QT_LOGGING_RULES"] = "kwin_scripting=true"
             self.session = "KDE"
+            # A Plasma session says its version; Qt reads KDE's settings only then.
+            self.style["KDE_SESSION_VERSION"] = kwin_major_version(command[:2])
         started = time.monotonic()
         with open(self.log_path, "w") as log:
             self.process = subprocess.Popen(command, env=self.environment, stdout=log,
@@ -96,6 +123,12 @@ class Desktop:
         self.x11.pop("XAUTHORITY", None)
         if self.authority():
             self.x11["XAUTHORITY"] = self.authority()[0]
+        if self.name == "mutter" and self.scale != 1:
+            # GNOME's settings daemon tells X11 programs the scale by the
+            # resolution of fonts; mutter scales only Wayland windows.
+            subprocess.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                            "RESOURCE_MANAGER", f"Xft.dpi:\t{round(96 * self.scale)}\n"],
+                           env=self.x11, check=True)
 
     def ready(self):
         """XWayland's display once the Wayland socket and it are there."""
@@ -134,7 +167,8 @@ class Desktop:
 
     def game_environment(self):
         """What a program started in the desktop's session finds."""
-        environment = dict(self.x11, WAYLAND_DISPLAY=SOCKET, XDG_SESSION_TYPE="wayland",
+        environment = dict(self.x11, **self.style, WAYLAND_DISPLAY=SOCKET,
+                           XDG_SESSION_TYPE="wayland",
                            XDG_CURRENT_DESKTOP=self.session,
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="client")
         environment.pop("QT_QPA_PLATFORM", None)
@@ -143,6 +177,36 @@ class Desktop:
     def stop(self):
         if self.process:
             desktop_session.stop(self.process)
+
+
+def kwin_major_version(command):
+    """The major version of the KWin the command starts, as "5"."""
+    output = subprocess.run(command + ["--version"], capture_output=True, text=True,
+                            env=dict(os.environ, KWIN_FORCE_OWN_QPA="1",
+                                     QT_QPA_PLATFORM="offscreen")).stdout
+    return re.search(r"(\d+)\.\d+", output).group(1)
+
+
+BREEZE_SCHEMES = "/usr/share/color-schemes"
+
+
+def write_breeze_scheme(config, scheme):
+    """KDE's settings with a Breeze colour scheme, as Plasma writes them when
+    the player picks it: its colour groups copied into kdeglobals."""
+    with open(os.path.join(BREEZE_SCHEMES, f"{scheme}.colors")) as colours, \
+            open(os.path.join(config, "kdeglobals"), "w") as settings:
+        settings.write(colours.read())
+        settings.write(f"\n[General]\nColorScheme={scheme}\n")
+
+
+def breeze_ground(dark):
+    """The window ground of the Breeze scheme, as (red, green, blue)."""
+    scheme = "BreezeDark" if dark else "BreezeLight"
+    with open(os.path.join(BREEZE_SCHEMES, f"{scheme}.colors")) as colours:
+        text = colours.read()
+    group = text.split("[Colors:Window]", 1)[1]
+    value = re.search(r"^BackgroundNormal=(\d+),(\d+),(\d+)", group, re.MULTILINE)
+    return tuple(int(part) for part in value.groups())
 
 
 def listened_x_display(pid):
@@ -313,8 +377,9 @@ def window_place(desktop):
     if desktop.name == "kwin":
         place, _ = kwin_active_frame(desktop)
         x, y, width, _ = place
-        # Within Breeze's title bar, which is above 20 pixels high.
-        return place, (x + width // 2, y + 10)
+        # Within Breeze's title bar, which is above 20 pixels high; KWin's
+        # places are in its screen's pixels before the scale.
+        return place, (round((x + width // 2) * desktop.scale), round((y + 10) * desktop.scale))
     place = frame_geometry(desktop)
     assert place, "on GNOME the game runs through XWayland, where GNOME frames its windows"
     (x, y, width, _), top = place
@@ -400,8 +465,87 @@ def screenshot(folder, name):
     outer("import", "-window", "root", os.path.join(folder, name))
 
 
+def ground_colour(path):
+    """The most common grey of the picture but black, and how many pixels
+    have it: the ground of a game window standing on the desktop's coloured
+    or black background."""
+    histogram = subprocess.run(["convert", path, "-format", "%c", "histogram:info:-"],
+                               capture_output=True, text=True, check=True).stdout
+    greys = []
+    for line in histogram.splitlines():
+        count, colour = line.split(":", 1)
+        rgb = tuple(int(part) for part in re.search(r"\((\d+),(\d+),(\d+)", colour).groups())
+        if max(rgb) - min(rgb) <= 12 and rgb != (0, 0, 0):
+            greys.append((int(count), rgb))
+    count, rgb = max(greys, default=(0, None))
+    return rgb, count
+
+
+def colour_count(path, colour):
+    """How many pixels of the picture have exactly this colour."""
+    histogram = subprocess.run(["convert", path, "-format", "%c", "histogram:info:-"],
+                               capture_output=True, text=True, check=True).stdout
+    wanted = "(%d,%d,%d)" % colour
+    return sum(int(line.split(":", 1)[0]) for line in histogram.splitlines()
+               if line.split(":", 1)[1].strip().startswith(wanted))
+
+
+def check_drawn(folder, name, window, style, scale):
+    """Waits until the screenshot shows the window drawn in the desktop's
+    style at the screen's scale: its ground (the window colour of KDE's
+    scheme, or on GNOME the most common grey) covers at least a quarter of
+    its client area at the scale (the start window's ground a third of it,
+    the board's two thirds), and is dark in the dark style, light in the
+    light one. A window drawn in another palette, not yet drawn, or drawn
+    unscaled fails."""
+    area = window["width"] * window["height"] * scale * scale
+    path = os.path.join(folder, name)
+    corners = itertools.cycle([(SCREEN[0] - 1, SCREEN[1] - 1), (SCREEN[0] - 2, SCREEN[1] - 1)])
+
+    def ground_and_count():
+        if style["colour"]:
+            return style["colour"], colour_count(path, style["colour"])
+        return ground_colour(path)
+
+    def ground_shown():
+        # mutter 43 nested under Xvfb paints its output again only on input:
+        # the pointer steps in the screen's corner.
+        outer("xdotool", "mousemove", *(str(value) for value in next(corners)))
+        screenshot(folder, name)
+        ground, count = ground_and_count()
+        if ground is None or count < area / 4:
+            return False
+        lightness = sum(ground) / 3
+        return lightness < 80 if style["dark"] else lightness > 190
+
+    try:
+        wait_for(f"{name} to show the window drawn", ground_shown)
+    except AssertionError as error:
+        ground, count = ground_and_count()
+        raise AssertionError(f"{error}: its ground {ground} in {count} pixels, where the style "
+                             f"wants {style} and the client area at scale {scale} is "
+                             f"{area:.0f}") from None
+
+
 def main():
-    compositor, program, shots = sys.argv[1], sys.argv[2], sys.argv[3]
+    options = argparse.ArgumentParser()
+    options.add_argument("compositor", choices=("mutter", "kwin"))
+    options.add_argument("program")
+    options.add_argument("show_window", help="the program that describes the windows")
+    options.add_argument("shots")
+    options.add_argument("--dark", action="store_true", help="the desktop's dark style")
+    options.add_argument("--scale", type=float, default=1.0, help="the screen's scale")
+    arguments = options.parse_args()
+    compositor, program, shots = arguments.compositor, arguments.program, arguments.shots
+    scale = int(arguments.scale) if arguments.scale.is_integer() else arguments.scale
+    run_name = compositor + ("-dark" if arguments.dark else "") + (
+        f"-scale{scale}" if scale != 1 else "")
+    described = subprocess.run([arguments.show_window, "--describe"], capture_output=True,
+                               text=True, check=True)
+    clients = {window["name"]: window["client"]
+               for window in json.loads(described.stdout)["windows"]}
+    style = {"dark": arguments.dark,
+             "colour": breeze_ground(arguments.dark) if compositor == "kwin" else None}
     runtime = tempfile.mkdtemp(prefix="kurssiralli-desktop-")
     os.chmod(runtime, 0o700)
     # The accessibility bus, started by the session bus on first use, keeps
@@ -409,7 +553,7 @@ def main():
     # other session of the user: a game would join another test's bus.
     subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"],
                    check=True)
-    desktop = Desktop(compositor, runtime)
+    desktop = Desktop(compositor, runtime, arguments.dark, scale)
     game = None
     try:
         desktop.start()
@@ -419,7 +563,7 @@ def main():
         game = Game(desktop, program)
         game.wait_active("aloitus")
         outer("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
-        screenshot(shots, f"{compositor}-start.png")
+        check_drawn(shots, f"{run_name}-start.png", clients["Form1"], style, scale)
         check_frame_offers(desktop)
         check_maximize_does_nothing(game, desktop)
 
@@ -429,7 +573,7 @@ def main():
         game.wait_active("aloitus")
         game.press_button("Pelaamaan")
         game.wait_active("pelilauta")
-        screenshot(shots, f"{compositor}-board.png")
+        check_drawn(shots, f"{run_name}-board.png", clients["Form2"], style, scale)
         press("F1")
         game.wait_active("peliohje")
         game.press_button("Okei asia selvä")

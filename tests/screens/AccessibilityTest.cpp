@@ -1,6 +1,9 @@
-// What a screen reader finds in every window, and the game played by keyboard alone.
+// What a screen reader finds in every window, shown or hidden, and the game by keyboard alone.
 #include "GameFixture.h"
+#include "screens/windows/BankruptcyNotice.h"
 #include "screens/windows/BoardWindow.h"
+#include "screens/windows/HelpWindow.h"
+#include "screens/windows/StartWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -8,6 +11,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -173,5 +178,77 @@ TEST_F(AccessibilityTest, KeyboardAlonePlaysTheGame) {
     QTest::keyClick(menu, Qt::Key_L);
     EXPECT_TRUE(ended);
 }
+
+// How a window the player had in front goes off the screen, and which window
+// takes its place.
+enum class HideWay { HelpButtonOverStart, HelpFrameOverBoard, NoticeOkOverBoard };
+
+struct HiddenWhileActive {
+    HideWay way;
+    WindowId hidden;
+    WindowId next;
+};
+
+void PrintTo(const HiddenWhileActive& step, std::ostream* out) {
+    const char* names[] = {"HelpButtonOverStart", "HelpFrameOverBoard", "NoticeOkOverBoard"};
+    *out << names[static_cast<int>(step.way)];
+}
+
+class HiddenWindowTest : public AccessibilityTest,
+                         public testing::WithParamInterface<HiddenWhileActive> {
+protected:
+    // Shows the window of the step, active, and hides it as a player does.
+    void showAndHide() {
+        showActive(WindowId::Start);
+        if (GetParam().way != HideWay::HelpButtonOverStart) {
+            click(control(WindowId::Start, screens::StartWindow::PlayButton));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(WindowId::Board)));
+        }
+        switch (GetParam().way) {
+        case HideWay::HelpButtonOverStart:
+            click(control(WindowId::Start, screens::StartWindow::HelpButton));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(WindowId::Help)));
+            click(control(WindowId::Help, screens::HelpWindow::CloseButton));
+            break;
+        case HideWay::HelpFrameOverBoard:
+            QTest::keyClick(windows.find(WindowId::Board), Qt::Key_F1);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(WindowId::Help)));
+            windows.find(WindowId::Help)->windowHandle()->close();
+            break;
+        case HideWay::NoticeOkOverBoard:
+            showActive(WindowId::Bankruptcy);
+            click(control(WindowId::Bankruptcy, screens::BankruptcyNotice::OkButton));
+            break;
+        }
+    }
+};
+
+TEST_P(HiddenWindowTest, NeverReportsItselfActive) {
+    ASSERT_NO_FATAL_FAILURE(showAndHide());
+    QWidget* hidden = windows.find(GetParam().hidden);
+    ASSERT_FALSE(hidden->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(GetParam().next)));
+    EXPECT_FALSE(reader(hidden)->state().active);
+
+    // A compositor may leave the hidden window activated, or activate it
+    // late: Qt then holds it active, and the reader must not say so.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    QWindowSystemInterface::handleFocusWindowChanged(hidden->windowHandle());
+#else
+    QWindowSystemInterface::handleWindowActivated(hidden->windowHandle());
+#endif
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(hidden->isActiveWindow()) << "Qt no longer holds a hidden window active";
+    EXPECT_FALSE(reader(hidden)->state().active);
+    EXPECT_TRUE(reader(hidden)->state().invisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowThatHides, HiddenWindowTest,
+                         testing::Values(HiddenWhileActive{HideWay::HelpButtonOverStart,
+                                                           WindowId::Help, WindowId::Start},
+                                         HiddenWhileActive{HideWay::HelpFrameOverBoard,
+                                                           WindowId::Help, WindowId::Board},
+                                         HiddenWhileActive{HideWay::NoticeOkOverBoard,
+                                                           WindowId::Bankruptcy, WindowId::Board}));
 
 } // namespace
