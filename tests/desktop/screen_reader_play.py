@@ -29,7 +29,8 @@ START_FIELDS = {
     **{f"{c} Oy:n omistus": "0"
        for c in ["Karkki King", "Malio", "Somero", "Gigasofta", "Rambonia", "Mc Burger"]},
 }
-TIMEOUT = 30
+# Generous: under a sanitizer, beside other builds, the game may take long to start.
+TIMEOUT = 60
 
 
 def read_when_there(what, probe):
@@ -61,6 +62,9 @@ def press(button):
 
 def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # The accessibility bus and its registry are up before the game looks for them.
+    wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None,
+             TIMEOUT, passing=Exception)
     process = subprocess.Popen([sys.argv[1]], env=environment)
     try:
         app = game_application(process)
