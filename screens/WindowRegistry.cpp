@@ -70,8 +70,15 @@ void WindowRegistry::hide(WindowId id) {
     window->hide();
     if (!wasActive)
         return;
+    // Given back once the step that hid the window is done, unless that step
+    // shows a window of its own (the loss after the board): asked for at
+    // once, both would take turns at being active, each read anew by a
+    // screen reader.
     if (const std::optional<WindowId> next = latestVisible())
-        activate(*next);
+        QTimer::singleShot(0, find(*next), [this, next = *next] {
+            if (!ended_ && latestVisible() == next)
+                activate(next);
+        });
 }
 
 void WindowRegistry::activate(WindowId id) {

@@ -17,7 +17,8 @@ public:
 
     // Takes the window off the screen; it keeps its state. When it was the
     // active window, the window shown before it that is still on the screen
-    // becomes active, as when a dialog closes.
+    // becomes active, as when a dialog closes, once the step that hid it is
+    // done, unless that step shows another window.
     virtual void hide(WindowId id) = 0;
 
     // Destroys the window (safely, even from inside one of its own clicks).

@@ -53,7 +53,7 @@ std::string tradeSentence(const market::BoardState& state, std::size_t row, Trad
 }
 
 std::string monthSentence(const market::BoardState& state, const market::MonthNews& news,
-                          const MessageTexts& texts) {
+                          const MessageTexts& texts, MonthFront front) {
     std::vector<std::string> parts{"Uusi kuukausi."};
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const market::CompanyRow& company = state.rows[row];
@@ -63,12 +63,14 @@ std::string monthSentence(const market::BoardState& state, const market::MonthNe
         parts.push_back(price + ".");
     }
     parts.push_back(moneySentence(state));
-    for (const std::string& company : news.bankrupt)
-        parts.push_back(std::string(withoutEndSpaces(company)) + " " +
+    const std::size_t noticesUnread =
+        news.bankrupt.size() - (front == MonthFront::Notice && !news.bankrupt.empty() ? 1 : 0);
+    for (std::size_t notice = 0; notice < noticesUnread; ++notice)
+        parts.push_back(std::string(withoutEndSpaces(news.bankrupt[notice])) + " " +
                         std::string(withoutEndSpaces(texts.bankruptcy)));
-    if (news.outcome == market::Outcome::Loss)
+    if (front != MonthFront::Outcome && news.outcome == market::Outcome::Loss)
         parts.emplace_back(withoutEndSpaces(texts.loss));
-    else if (news.outcome == market::Outcome::Win)
+    else if (front != MonthFront::Outcome && news.outcome == market::Outcome::Win)
         parts.emplace_back(withoutEndSpaces(texts.win));
     return joined(parts);
 }

@@ -152,6 +152,20 @@ WindowId frontAfter(const market::MonthNews& news) {
     return news.bankrupt.empty() ? WindowId::Board : WindowId::Bankruptcy;
 }
 
+// What the screen reader reads of the front window as it opens, which the
+// month's sentence leaves out.
+MonthFront readsItself(WindowId front) {
+    switch (front) {
+    case WindowId::Bankruptcy:
+        return MonthFront::Notice;
+    case WindowId::Loss:
+    case WindowId::Win:
+        return MonthFront::Outcome;
+    default:
+        return MonthFront::Board;
+    }
+}
+
 } // namespace
 
 BoardWindow::BoardWindow(WindowOperations& windows, std::unique_ptr<market::RandomSource> random)
@@ -211,9 +225,11 @@ void BoardWindow::sell(std::size_t company) {
 void BoardWindow::nextMonth() {
     const market::MonthNews news = market::recordedMonthStep(state_, *random_, requests_);
     showState();
-    QWidget* front = windows().find(frontAfter(news));
+    const WindowId frontId = frontAfter(news);
+    QWidget* front = windows().find(frontId);
+    const MonthFront reads = front ? readsItself(frontId) : MonthFront::Board;
     Announcer::of(front ? *front : *this)
-        .announce(toQString(monthSentence(state_, news, MessageWindowTexts)));
+        .announce(toQString(monthSentence(state_, news, MessageWindowTexts, reads)));
 }
 
 void BoardWindow::showState() {
