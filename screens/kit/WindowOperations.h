@@ -11,7 +11,8 @@ namespace screens {
 class WindowOperations {
 public:
     // Creates the window in its design state if it is not loaded, makes it
-    // visible, raises it and makes it the active window. Returns the window,
+    // visible, raises it and makes it the active window once the step that
+    // shows it is done, unless that step shows another window after it. Returns the window,
     // or nullptr once the program has ended.
     virtual QWidget* show(WindowId id) = 0;
 

@@ -63,14 +63,12 @@ std::string monthSentence(const market::BoardState& state, const market::MonthNe
         parts.push_back(price + ".");
     }
     parts.push_back(moneySentence(state));
-    const std::size_t noticesUnread =
-        news.bankrupt.size() - (front == MonthFront::Notice && !news.bankrupt.empty() ? 1 : 0);
-    for (std::size_t notice = 0; notice < noticesUnread; ++notice)
-        parts.push_back(std::string(withoutEndSpaces(news.bankrupt[notice])) + " " +
+    for (const std::string& company : news.bankrupt)
+        parts.push_back(std::string(withoutEndSpaces(company)) + " " +
                         std::string(withoutEndSpaces(texts.bankruptcy)));
-    if (front != MonthFront::Outcome && news.outcome == market::Outcome::Loss)
+    if (front == MonthFront::OtherWindow && news.outcome == market::Outcome::Loss)
         parts.emplace_back(withoutEndSpaces(texts.loss));
-    else if (front != MonthFront::Outcome && news.outcome == market::Outcome::Win)
+    else if (front == MonthFront::OtherWindow && news.outcome == market::Outcome::Win)
         parts.emplace_back(withoutEndSpaces(texts.win));
     return joined(parts);
 }

@@ -29,15 +29,17 @@ enum class Trade { Bought, Sold };
 std::string tradeSentence(const market::BoardState& state, std::size_t row, Trade trade);
 
 // The window that comes to the front after a month and says the month's
-// sentence. The screen reader reads a notice or an outcome window whole as it
-// opens, so the month's sentence leaves out what that window says.
-enum class MonthFront { Board, Notice, Outcome };
+// sentence. The screen reader reads an outcome window whole as it opens, so
+// the month's sentence leaves out its text. A notice it reads without its
+// company's name where that name is shorter than three words (Orca's rule for
+// a dialog's labels), so every bankruptcy stays in the sentence.
+enum class MonthFront { OtherWindow, OutcomeWindow };
 
 // After a month step: every company's price with the way it went, the money,
-// then what the month's windows say that the front window does not, in the
-// order they came: each bankruptcy notice with its company's name (but the
-// last, which the front notice shows), then the loss or win text (but in the
-// outcome window itself). The texts are said without the spaces at their ends.
+// then what the month's windows say, in the order they came: each bankruptcy
+// notice with its company's name, then the loss or win text unless the
+// outcome window is in front. The texts are said without the spaces at their
+// ends.
 std::string monthSentence(const market::BoardState& state, const market::MonthNews& news,
                           const MessageTexts& texts, MonthFront front);
 

@@ -152,20 +152,6 @@ WindowId frontAfter(const market::MonthNews& news) {
     return news.bankrupt.empty() ? WindowId::Board : WindowId::Bankruptcy;
 }
 
-// What the screen reader reads of the front window as it opens, which the
-// month's sentence leaves out.
-MonthFront readsItself(WindowId front) {
-    switch (front) {
-    case WindowId::Bankruptcy:
-        return MonthFront::Notice;
-    case WindowId::Loss:
-    case WindowId::Win:
-        return MonthFront::Outcome;
-    default:
-        return MonthFront::Board;
-    }
-}
-
 } // namespace
 
 BoardWindow::BoardWindow(WindowOperations& windows, std::unique_ptr<market::RandomSource> random)
@@ -227,7 +213,8 @@ void BoardWindow::nextMonth() {
     showState();
     const WindowId frontId = frontAfter(news);
     QWidget* front = windows().find(frontId);
-    const MonthFront reads = front ? readsItself(frontId) : MonthFront::Board;
+    const bool outcomeInFront = front && (frontId == WindowId::Loss || frontId == WindowId::Win);
+    const MonthFront reads = outcomeInFront ? MonthFront::OutcomeWindow : MonthFront::OtherWindow;
     Announcer::of(front ? *front : *this)
         .announce(toQString(monthSentence(state_, news, MessageWindowTexts, reads)));
 }

@@ -289,11 +289,13 @@ def play_losing_game(session, game):
     session.key("space")
     session.expect("second month", ["Karkki King Oy 0,37, laski.", "Rahaa 1000 euroa."])
     session.key("space")
-    # The notice reads its own text as it opens; the month's sentence does not repeat it.
+    # Orca reads the notice as it opens, but a company's name of fewer than three words it
+    # leaves out; the month's sentence says the bankruptcy whole.
     session.expect("month of a bankruptcy", [
         "Kurssiralli, konkurssi-ilmoitus Karkki King Oy",
         "on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.", "Ok button",
-        "Karkki King Oy 3,1, laski.", "Rahaa 1000 euroa."])
+        "Karkki King Oy 3,1, laski.", "Rahaa 1000 euroa. Karkki King Oy on väliaikaisesti "
+        "konkurssissa. Menetit kaikki yhtiön osakkeet."])
     session.count("month of a bankruptcy", "on väliaikaisesti konkurssissa", NOTICE_HEARD_MOST)
     session.key("space")
     session.expect("notice closed", ["Seuraava kuukausi button"])

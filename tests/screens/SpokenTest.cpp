@@ -303,8 +303,10 @@ TEST_F(Spoken, ABankruptcyAloneIsSaidByTheNoticeWithTheMonth) {
     month({99, 0, 0, 0, 0, 0}, {false, true, true, true, true, true});
     const Heard said = month(NoSteps, AllRise);
     EXPECT_EQ(said.window, windows.find(WindowId::Bankruptcy));
-    // The notice reads its own text as it opens.
-    EXPECT_TRUE(said.text.endsWith("Mc Burger Oy 37,5, nousi. Rahaa 1000 euroa."))
+    // Orca reads the notice without a name shorter than three words: the month says it.
+    EXPECT_TRUE(
+        said.text.endsWith("Rahaa 1000 euroa. Karkki King Oy on väliaikaisesti konkurssissa. "
+                           "Menetit kaikki yhtiön osakkeet."))
         << said.text.toStdString();
 }
 // The menu's items give the reader the keys that choose them, the shortcut

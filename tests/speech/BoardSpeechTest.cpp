@@ -91,9 +91,9 @@ TEST(TradeSentence, SaysTheDeedTheCompanyTheMoneyAndTheHolding) {
         EXPECT_EQ(screens::tradeSentence(c.state, c.row, c.trade), c.said);
 }
 
-// The window in front reads its own text as it opens; the month's sentence
-// says what no window in front reads.
-TEST(MonthSentence, SaysThePricesTheMoneyThenWhatNoFrontWindowSaysInOrder) {
+// The outcome window in front reads its own text as it opens; the month's
+// sentence says the rest.
+TEST(MonthSentence, SaysThePricesTheMoneyThenTheNoticesAndTheOutcomeNotInFrontInOrder) {
     struct Case {
         const char* what;
         BoardState state;
@@ -105,49 +105,39 @@ TEST(MonthSentence, SaysThePricesTheMoneyThenWhatNoFrontWindowSaysInOrder) {
         {"a quiet month",
          afterAMonth("1000"),
          {},
-         MonthFront::Board,
+         MonthFront::OtherWindow,
          PricesWithArrows + " Rahaa 1000 euroa."},
         {"a price with no arrow says no way",
          risenAlone(Somero),
          {},
-         MonthFront::Board,
+         MonthFront::OtherWindow,
          "Uusi kuukausi. Karkki King Oy 3,35. Malio Oy 12,05. Somero Oy 25,25, nousi. Gigasofta "
          "Oy 52,40. Rambonia Oy 61,35. Mc Burger Oy 37,50. Rahaa 1000 euroa."},
-        {"one bankruptcy, read by its notice",
+        {"one bankruptcy",
          afterAMonth("1000"),
          {{"Malio Oy"}, Outcome::None},
-         MonthFront::Notice,
-         PricesWithArrows + " Rahaa 1000 euroa."},
-        {"two bankruptcies: the notice shows the last",
-         afterAMonth("1000"),
-         {{"Somero Oy", "Karkki King Oy"}, Outcome::None},
-         MonthFront::Notice,
-         PricesWithArrows + " Rahaa 1000 euroa. Somero Oy on konkurssissa."},
-        {"a bankruptcy with no notice in front",
-         afterAMonth("1000"),
-         {{"Malio Oy"}, Outcome::None},
-         MonthFront::Board,
+         MonthFront::OtherWindow,
          PricesWithArrows + " Rahaa 1000 euroa. Malio Oy on konkurssissa."},
-        {"two bankruptcies and the loss: the notices behind the loss window, in their order",
+        {"two bankruptcies and the loss in front, in the notices' order",
          afterAMonth("-48"),
          {{"Somero Oy", "Karkki King Oy"}, Outcome::Loss},
-         MonthFront::Outcome,
+         MonthFront::OutcomeWindow,
          PricesWithArrows + " Rahaa -48 euroa. Rahat ovat alle nollan. Somero Oy on konkurssissa. "
                             "Karkki King Oy on konkurssissa."},
         {"the loss with no window that reads it",
          afterAMonth("-48"),
          {{}, Outcome::Loss},
-         MonthFront::Board,
+         MonthFront::OtherWindow,
          PricesWithArrows + " Rahaa -48 euroa. Rahat ovat alle nollan. Hävisit."},
-        {"the win, read by its window",
+        {"the win in front",
          afterAMonth("10115,44"),
          {{}, Outcome::Win},
-         MonthFront::Outcome,
+         MonthFront::OutcomeWindow,
          PricesWithArrows + " Rahaa 10115,44 euroa."},
         {"the win with no window that reads it",
          afterAMonth("10115,44"),
          {{}, Outcome::Win},
-         MonthFront::Board,
+         MonthFront::OtherWindow,
          PricesWithArrows + " Rahaa 10115,44 euroa. Voitit!"},
     };
     for (const Case& c : cases)
