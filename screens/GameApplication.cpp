@@ -4,6 +4,7 @@
 #include "screens/kit/FieldLabel.h"
 #include "screens/kit/GameFonts.h"
 #include "screens/kit/GameWindow.h"
+#include "screens/kit/MenuItemAccessible.h"
 #include "screens/speech/ReaderVoice.h"
 
 #include <QAccessible>
@@ -28,6 +29,7 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     setDesktopFileName(QStringLiteral(KURSSIRALLI_APP_ID));
     QAccessible::installFactory(&FieldLabel::readerInterface);
     QAccessible::installFactory(&GameWindow::readerInterface);
+    QAccessible::installFactory(&MenuItemAccessible::readerInterface);
     QAccessible::installFactory(&ReaderVoice::readerInterface);
     setQuitOnLastWindowClosed(false);
     installFontStandIns();

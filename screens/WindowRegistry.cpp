@@ -53,11 +53,18 @@ QWidget* WindowRegistry::show(WindowId id) {
     shownOrder_.push_back(id);
     slot->show();
     slot->raise();
-    // A window just mapped comes to the front and active by itself.
-    if (wasVisible)
-        activate(id);
-    else
-        slot->activateWindow();
+    // Made active once the step that showed it is done, unless that step
+    // shows another window after it (the loss after the notice): asked for
+    // at once, both would take turns at being active, each read anew by a
+    // screen reader. A window just mapped comes to the front by itself.
+    QTimer::singleShot(0, slot.data(), [this, id, wasVisible] {
+        if (ended_ || latestVisible() != id)
+            return;
+        if (wasVisible)
+            activate(id);
+        else
+            find(id)->activateWindow();
+    });
     return slot.data();
 }
 
@@ -70,8 +77,13 @@ void WindowRegistry::hide(WindowId id) {
     window->hide();
     if (!wasActive)
         return;
+    // Given back once the step that hid the window is done, unless that step
+    // shows a window of its own (the loss after the board), as in show().
     if (const std::optional<WindowId> next = latestVisible())
-        activate(*next);
+        QTimer::singleShot(0, find(*next), [this, next = *next] {
+            if (!ended_ && latestVisible() == next)
+                activate(next);
+        });
 }
 
 void WindowRegistry::activate(WindowId id) {

@@ -11,13 +11,15 @@ namespace screens {
 class WindowOperations {
 public:
     // Creates the window in its design state if it is not loaded, makes it
-    // visible, raises it and makes it the active window. Returns the window,
+    // visible, raises it and makes it the active window once the step that
+    // shows it is done, unless that step shows another window after it. Returns the window,
     // or nullptr once the program has ended.
     virtual QWidget* show(WindowId id) = 0;
 
     // Takes the window off the screen; it keeps its state. When it was the
     // active window, the window shown before it that is still on the screen
-    // becomes active, as when a dialog closes.
+    // becomes active, as when a dialog closes, once the step that hid it is
+    // done, unless that step shows another window.
     virtual void hide(WindowId id) = 0;
 
     // Destroys the window (safely, even from inside one of its own clicks).

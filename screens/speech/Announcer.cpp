@@ -1,9 +1,10 @@
-// Times a window's announcements to follow the screen reader's reading of the window.
+// Times a window's announcements to follow the screen reader's reading of the window and the
+// player's last press.
 #include "Announcer.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace screens {
@@ -29,39 +30,33 @@ Announcer& Announcer::of(QWidget& window) {
 
 Announcer::Announcer(QWidget& window)
     : QObject(&window), window_(window), voice_(ReaderVoice::forWindow(window)) {
+    wait_.setSingleShot(true);
+    connect(&wait_, &QTimer::timeout, this, &Announcer::sayPending);
     window_.installEventFilter(this);
 }
 
 void Announcer::announce(const QString& text) {
-    pending_ << text;
-    if (window_.isActiveWindow())
-        sayPending();
-    else
-        sayAfter(LongestWaitMs);
+    pending_ = text;
+    waitAtLeast(window_.isActiveWindow() ? QuietMs : LongestWaitMs);
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_)
         return false;
-    if (event->type() == QEvent::WindowActivate)
-        sayAfter(ReaderSettleMs);
+    if (event->type() == QEvent::WindowActivate && !pending_.isEmpty())
+        wait_.start(std::max(ReaderSettleMs, QuietMs));
     if (event->type() == QEvent::Hide)
         voice_->windowHidden();
     return false;
 }
 
-void Announcer::sayAfter(int milliseconds) {
-    ++waits_;
-    QTimer::singleShot(milliseconds, this, [this] {
-        --waits_;
-        sayPending();
-    });
+void Announcer::waitAtLeast(int milliseconds) {
+    wait_.start(std::max(milliseconds, wait_.remainingTime()));
 }
 
 void Announcer::sayPending() {
-    if (!window_.isVisible())
-        return;
-    for (const QString& text : std::exchange(pending_, {}))
+    const QString text = std::exchange(pending_, QString());
+    if (window_.isVisible() && !text.isEmpty())
         voice_->say(text);
 }
 

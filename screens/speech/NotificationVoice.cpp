@@ -2,6 +2,7 @@
 #include "NotificationVoice.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 
 namespace screens {
@@ -11,7 +12,10 @@ namespace {
 // The name of the notification labels; their reader view is the notification's.
 constexpr char LabelName[] = "kuulutus";
 
-// A notification label as a screen reader sees it: its sentence as its name.
+// A notification label as a screen reader sees it: its sentence as its name,
+// and the application as its parent. Orca 43 says a notification's window
+// first, and a dialog with its whole text: in the window, the sentence would
+// bring the notice's or the outcome window's text back once more.
 class NotificationAccessible : public QAccessibleWidget {
 public:
     explicit NotificationAccessible(QLabel* label)
@@ -21,6 +25,10 @@ public:
         if (kind == QAccessible::Name)
             return static_cast<QLabel*>(widget())->text();
         return QAccessibleWidget::text(kind);
+    }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
     }
 };
 

@@ -211,9 +211,12 @@ void BoardWindow::sell(std::size_t company) {
 void BoardWindow::nextMonth() {
     const market::MonthNews news = market::recordedMonthStep(state_, *random_, requests_);
     showState();
-    QWidget* front = windows().find(frontAfter(news));
+    const WindowId frontId = frontAfter(news);
+    QWidget* front = windows().find(frontId);
+    const bool outcomeInFront = front && (frontId == WindowId::Loss || frontId == WindowId::Win);
+    const MonthFront reads = outcomeInFront ? MonthFront::OutcomeWindow : MonthFront::OtherWindow;
     Announcer::of(front ? *front : *this)
-        .announce(toQString(monthSentence(state_, news, MessageWindowTexts)));
+        .announce(toQString(monthSentence(state_, news, MessageWindowTexts, reads)));
 }
 
 void BoardWindow::showState() {

@@ -25,6 +25,14 @@ from desktop_session import start_x_server, stop, wait_for, wait_until_quiet
 
 TIMEOUT = 20.0
 
+# Between the presses of a burst: seventeen take well under a second.
+BURST_DELAY_MS = 30
+
+# How often a notice's and an outcome window's own text may be heard in the month it opens:
+# as the window opens, and once more where the reader reads a dialog again as its focus comes.
+NOTICE_HEARD_MOST = 2
+LOSS_HEARD_MOST = 2
+
 SPEECHD_CONF = """\
 AddModule "file" "sd_generic" "file.conf"
 DefaultModule "file"
@@ -215,14 +223,23 @@ class Session:
         raise AssertionError(f"flat review never read a line with {parts!r}")
 
     def press(self, button, times, moment, phrases, key="Tab"):
-        """Moves the focus to the button with key, presses it with Space, and expects the
-        phrases."""
+        """Moves the focus to the button with key, presses it with Space the given times in one
+        burst, as fast as a player can, and expects the phrases. Returns what Orca said and how
+        long the burst took, in seconds."""
         self.focus(button, key)
-        for _ in range(times):
-            self.key("space")
-            # At a player's pace: Orca 48 drops announcements that come in a burst.
-            time.sleep(0.25)
-        return self.expect(moment, phrases)
+        started = time.monotonic()
+        subprocess.run(["xdotool", "key", "--delay", str(BURST_DELAY_MS)] + ["space"] * times,
+                       env=self.env, check=True)
+        took = time.monotonic() - started
+        return self.expect(moment, phrases), took
+
+    def count(self, moment, phrase, most):
+        """Checks that Orca said the phrase at most `most` times at the moment."""
+        heard = dict(self.transcript)[moment]
+        said = spoken_text(heard).count(phrase)
+        if said > most:
+            raise AssertionError(f"at '{moment}' Orca said {phrase!r} {said} times, at most "
+                                 f"{most} expected: {heard!r}")
 
 
 def spoken_text(lines):
@@ -242,7 +259,8 @@ def end_by_ok(session, process, orca):
 
 
 def play_losing_game(session, game):
-    """Start, help, board, a buy, a sale, months, a bankruptcy, and a bankruptcy with the loss."""
+    """Start, help, board, its menu, a buy, a sale, months, a bankruptcy, a burst of buys, and a
+    bankruptcy with the loss."""
     process, orca = session.start_game(game, "lose")
     session.press("Info", 1, "help", ["Kurssiralli, peliohje", "Peliohje read only text"])
     session.key("alt+F4")
@@ -253,6 +271,13 @@ def play_losing_game(session, game):
         "Kurssiralli, pelilauta", "Osta Karkki King Oy button",
         "Rahaa 1000 euroa. Karkki King Oy 3,35, omistat 0.", "Mc Burger Oy 37,50, omistat 0."],
         key="shift+Tab")
+    # The menu's items are said with their shortcuts.
+    session.key("alt+p")
+    session.expect("menu", ["Helppi", "F1"])
+    session.key("Down")
+    session.expect("menu's second item", ["Lopetus", "F12"])
+    session.key("Escape", "Escape")
+    session.expect("menu closed", ["Osta Karkki King Oy button"])
     session.key("space")
     session.expect("buy", ["Ostit Karkki King Oy:n osakkeen. Rahaa 996,65 euroa. Omistat 1."])
     session.press("Myy Karkki King Oy", 1, "sale",
@@ -264,22 +289,30 @@ def play_losing_game(session, game):
     session.key("space")
     session.expect("second month", ["Karkki King Oy 0,37, laski.", "Rahaa 1000 euroa."])
     session.key("space")
+    # Orca reads the notice as it opens, but a company's name of fewer than three words it
+    # leaves out; the month's sentence says the bankruptcy whole.
     session.expect("month of a bankruptcy", [
         "Kurssiralli, konkurssi-ilmoitus Karkki King Oy",
         "on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.", "Ok button",
         "Karkki King Oy 3,1, laski.", "Rahaa 1000 euroa. Karkki King Oy on väliaikaisesti "
         "konkurssissa. Menetit kaikki yhtiön osakkeet."])
+    session.count("month of a bankruptcy", "on väliaikaisesti konkurssissa", NOTICE_HEARD_MOST)
     session.key("space")
     session.expect("notice closed", ["Seuraava kuukausi button"])
-    session.press("Osta Rambonia Oy", 17, "17 buys, into debt", [
+    _, took = session.press("Osta Rambonia Oy", 17, "17 buys in a burst, into debt", [
         "Ostit Rambonia Oy:n osakkeen.",
         "Rahaa -58,25 euroa. Rahat ovat alle nollan. Omistat 17."])
+    if took >= 1.0:
+        raise AssertionError(f"the 17 buys took {took:.2f} s, not within a second")
+    # The loss window reads its own text as it opens; the month's sentence says the bankruptcy
+    # behind it.
     session.press("Seuraava kuukausi", 1, "month of a bankruptcy and the loss", [
         "Kurssiralli, häviö Voi voi, kävi niin että rahasi pääsivät loppumaan.",
         "OK button", "Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi.",
         "Rahaa -58,25 euroa. Rahat ovat alle nollan.",
-        "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.",
-        "Voi voi, kävi niin että rahasi pääsivät loppumaan."])
+        "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet."])
+    session.count("month of a bankruptcy and the loss",
+                  "Voi voi, kävi niin että rahasi pääsivät loppumaan", LOSS_HEARD_MOST)
     end_by_ok(session, process, orca)
 
 
@@ -296,7 +329,8 @@ def play_winning_game(session, game):
                   ["Myit Gigasofta Oy:n osakkeen. Rahaa 10115,44 euroa. Omistat 0."])
     session.press("Seuraava kuukausi", 1, "month of the win", [
         "Kurssiralli, voitto Onneksi olkoon pääsit pelin läpi!!!", "OK button",
-        "Gigasofta Oy 552,15, nousi.", "Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!!"])
+        "Gigasofta Oy 552,15, nousi.", "Rahaa 10115,44 euroa."])
+    session.count("month of the win", "Onneksi olkoon pääsit pelin läpi", LOSS_HEARD_MOST)
     end_by_ok(session, process, orca)
 
 

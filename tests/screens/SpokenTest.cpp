@@ -9,9 +9,14 @@
 #include "screens/windows/StartWindow.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -25,14 +30,35 @@ using screens::WindowId;
 // Company rows on the board, top to bottom.
 enum Row { KarkkiKing, Malio, Somero, Gigasofta, Rambonia, McBurger };
 
-// A sentence a screen reader was given, with the window that said it.
+// A sentence a screen reader was given, with the window that said it and
+// when, in milliseconds of the test's clock.
 struct Heard {
     QString text;
     const QWidget* window;
+    qint64 at = 0;
 };
 
 // Every sentence heard since the test began listening.
 QList<Heard> heard;
+
+QElapsedTimer clock;
+
+// A menu item that got the focus, as the reader's bridge gets it: its name
+// and the key binding it gives the reader.
+struct FocusedItem {
+    QString name;
+    QString keyBinding;
+};
+
+QList<FocusedItem> focusedItems;
+
+// Every interface from this one up to the root of the reader's tree.
+QList<QAccessibleInterface*> ancestors(QAccessibleInterface* reader) {
+    QList<QAccessibleInterface*> chain;
+    for (QAccessibleInterface* up = reader->parent(); up != nullptr; up = up->parent())
+        chain << up;
+    return chain;
+}
 
 // A notification label shown: what a screen reader on a Qt without
 // announcement events speaks. It stands at no size, and no other shows.
@@ -42,13 +68,27 @@ void hearNotification(QAccessibleEvent* event) {
     if (reader == nullptr || label == nullptr || reader->role() != QAccessible::Notification)
         return;
     EXPECT_TRUE(label->size().isEmpty()) << "a notification takes room on the screen";
+    // Orca 43 says a notification's dialog with all its text before the notification.
+    for (QAccessibleInterface* up : ancestors(reader))
+        EXPECT_NE(up->role(), QAccessible::Dialog) << "a notification speaks in a dialog";
     for (QWidget* other : label->window()->findChildren<QWidget*>()) {
         QAccessibleInterface* otherReader = QAccessible::queryAccessibleInterface(other);
         EXPECT_TRUE(other == label || !other->isVisible() || otherReader == nullptr ||
                     otherReader->role() != QAccessible::Notification)
             << "two notifications show at once";
     }
-    heard.append({reader->text(QAccessible::Name), label->window()});
+    heard.append({reader->text(QAccessible::Name), label->window(), clock.elapsed()});
+}
+
+void hearFocus(QAccessibleEvent* event) {
+    QAccessibleInterface* reader = event->accessibleInterface();
+    if (reader == nullptr || reader->role() != QAccessible::MenuItem)
+        return;
+    QAccessibleActionInterface* actions = reader->actionInterface();
+    const QStringList bindings =
+        actions ? actions->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                : QStringList();
+    focusedItems.append({reader->text(QAccessible::Name), bindings.join(u';')});
 }
 
 // Takes every accessibility event in the reader bridge's place and keeps
@@ -58,12 +98,14 @@ void listen(QAccessibleEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement) {
         heard.append({static_cast<QAccessibleAnnouncementEvent*>(event)->message(),
-                      qobject_cast<QWidget*>(event->object())});
+                      qobject_cast<QWidget*>(event->object()), clock.elapsed()});
         return;
     }
 #endif
     if (event->type() == QAccessible::ObjectShow)
         hearNotification(event);
+    if (event->type() == QAccessible::Focus)
+        hearFocus(event);
 }
 
 QStringList texts(const QList<Heard>& sentences) {
@@ -77,6 +119,8 @@ class Spoken : public testing_support::GameFixture {
 protected:
     void SetUp() override {
         heard.clear();
+        focusedItems.clear();
+        clock.start();
         // As a screen reader's bridge does when a reader listens: Qt sends
         // accessibility events only then.
         QPlatformAccessibility* platform =
@@ -123,6 +167,18 @@ protected:
             click(control<QPushButton>(WindowId::Board, name));
     }
 
+    // Karkki King (to 0,07) and Malio (to -2,92) fall below their floor of 1
+    // in three months, and the player buys into debt: the next month, with
+    // no steps, both go bankrupt and the player loses.
+    void playToTheEveOfTwoBankruptciesAndTheLoss() {
+        const std::vector<bool> twoFall{false, false, true, true, true, true};
+        month({199, 499, 0, 0, 0, 0}, twoFall);
+        month({30, 499, 0, 0, 0, 0}, twoFall);
+        month({99, 499, 0, 0, 0, 0}, twoFall);
+        clickBoard(CompanyControls[Gigasofta].buy, 20);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return quiet(); }));
+    }
+
     // Clicks the month button for a month with these steps and directions,
     // and returns what it announced: exactly one announcement.
     Heard month(const std::vector<int>& steps, const std::vector<bool>& rises) {
@@ -137,34 +193,63 @@ protected:
 const std::vector<bool> AllRise(market::CompanyCount, true);
 const std::vector<int> NoSteps(market::CompanyCount, 0);
 
-TEST_F(Spoken, EveryTradeSaysTheCompanyTheMoneyAndTheHolding) {
-    struct Case {
+// A burst of presses is followed by one sentence, the last one's: what came
+// before it is no longer true. It comes once the presses have paused.
+TEST_F(Spoken, ABurstOfTradesSaysItsLastTradeAloneOnceThePressesPause) {
+    struct Press {
         std::string_view button;
         int times;
+    };
+    struct Case {
+        std::vector<Press> burst;
         QString last;
     };
     const std::vector<Case> cases{
-        {CompanyControls[KarkkiKing].buy, 1,
+        {{{CompanyControls[KarkkiKing].buy, 1}},
          "Ostit Karkki King Oy:n osakkeen. Rahaa 996,65 euroa. Omistat 1."},
-        {CompanyControls[KarkkiKing].buy, 1,
+        {{{CompanyControls[KarkkiKing].buy, 1}},
          "Ostit Karkki King Oy:n osakkeen. Rahaa 993,3 euroa. Omistat 2."},
-        {CompanyControls[KarkkiKing].sell, 1,
+        {{{CompanyControls[KarkkiKing].sell, 1}},
          "Myit Karkki King Oy:n osakkeen. Rahaa 996,65 euroa. Omistat 1."},
-        {CompanyControls[Rambonia].buy, 16,
+        {{{CompanyControls[Rambonia].buy, 16}},
          "Ostit Rambonia Oy:n osakkeen. Rahaa 15,05 euroa. Omistat 16."},
-        {CompanyControls[Rambonia].buy, 1,
+        {{{CompanyControls[Rambonia].buy, 1}},
          "Ostit Rambonia Oy:n osakkeen. Rahaa -46,3 euroa. Rahat ovat alle nollan. Omistat 17."},
-        {CompanyControls[Rambonia].sell, 1,
+        {{{CompanyControls[Rambonia].sell, 1}},
          "Myit Rambonia Oy:n osakkeen. Rahaa 15,05 euroa. Omistat 16."},
+        {{{CompanyControls[Rambonia].sell, 16}, {CompanyControls[Malio].buy, 17}},
+         "Ostit Malio Oy:n osakkeen. Rahaa 791,8 euroa. Omistat 17."},
     };
     for (const Case& c : cases) {
         heard.clear();
-        clickBoard(c.button, c.times);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return quiet(); }));
-        ASSERT_EQ(heard.size(), c.times) << c.button.data();
-        EXPECT_EQ(heard.last().text, c.last);
-        EXPECT_EQ(heard.last().window, windows.find(WindowId::Board));
+        for (const Press& press : c.burst)
+            clickBoard(press.button, press.times);
+        const qint64 lastPress = clock.elapsed();
+        const Heard said = saidOnce();
+        EXPECT_EQ(said.text, c.last);
+        EXPECT_EQ(said.window, windows.find(WindowId::Board));
+        EXPECT_GE(said.at - lastPress, screens::Announcer::QuietMs * 9 / 10)
+            << "said before the presses paused";
     }
+}
+
+// Orca 48 and later drop an announcement that comes within a tenth of a
+// second of the one before it: a press just after a sentence is said again
+// only after the pause.
+TEST_F(Spoken, NoTwoSentencesComeWithinATenthOfASecond) {
+    const std::vector<std::string_view> presses{
+        CompanyControls[KarkkiKing].buy, CompanyControls[KarkkiKing].buy,
+        CompanyControls[KarkkiKing].sell, CompanyControls[McBurger].buy};
+    heard.clear();
+    for (std::string_view button : presses) {
+        const qsizetype before = heard.size();
+        clickBoard(button);
+        ASSERT_TRUE(QTest::qWaitFor([before] { return heard.size() > before; }));
+    }
+    ASSERT_EQ(heard.size(), qsizetype(presses.size()));
+    for (qsizetype i = 1; i < heard.size(); ++i)
+        EXPECT_GE(heard[i].at - heard[i - 1].at, 100) << heard[i].text.toStdString();
+    EXPECT_EQ(heard.last().text, "Ostit Mc Burger Oy:n osakkeen. Rahaa 959,15 euroa. Omistat 1.");
 }
 
 TEST_F(Spoken, AMonthSaysEveryPriceWithItsDirectionAndTheMoney) {
@@ -177,25 +262,17 @@ TEST_F(Spoken, AMonthSaysEveryPriceWithItsDirectionAndTheMoney) {
 }
 
 TEST_F(Spoken, TwoBankruptciesAndTheLossOfOneMonthAreAllSaidInOrder) {
-    // Karkki King (to 0,07) and Malio (to -2,92) fall below their floor of 1
-    // in the third month and go bankrupt in the fourth, when the player, in
-    // debt, loses.
-    const std::vector<bool> twoFall{false, false, true, true, true, true};
-    month({199, 499, 0, 0, 0, 0}, twoFall);
-    month({30, 499, 0, 0, 0, 0}, twoFall);
-    month({99, 499, 0, 0, 0, 0}, twoFall);
-    clickBoard(CompanyControls[Gigasofta].buy, 20);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return quiet(); }));
+    playToTheEveOfTwoBankruptciesAndTheLoss();
     const Heard said = month(NoSteps, AllRise);
     EXPECT_EQ(said.window, windows.find(WindowId::Loss));
     EXPECT_TRUE(
         said.text.startsWith("Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi."))
         << said.text.toStdString();
+    // The loss window reads its own text as it opens; the notices behind it are said here.
     EXPECT_TRUE(said.text.endsWith(
         "Rahaa -48 euroa. Rahat ovat alle nollan. "
         "Karkki King Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet. "
-        "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet. "
-        "Voi voi, kävi niin että rahasi pääsivät loppumaan."))
+        "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet."))
         << said.text.toStdString();
 }
 
@@ -208,10 +285,8 @@ TEST_F(Spoken, TheWinningMonthSaysTheWinText) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return quiet(); }));
     const Heard said = month(NoSteps, AllRise);
     EXPECT_TRUE(said.text.contains("Gigasofta Oy 532,16, nousi."));
-    EXPECT_TRUE(said.text.endsWith(
-        "Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!! Lumiokka software kiittää "
-        "sinua pelaamisesta! Palautetta voi lähettää osoitteeseen palaute@lumiokka.fi"))
-        << said.text.toStdString();
+    // The win window reads its own text as it opens.
+    EXPECT_TRUE(said.text.endsWith("Rahaa 10115,44 euroa.")) << said.text.toStdString();
     EXPECT_EQ(said.window, windows.find(WindowId::Win));
 }
 
@@ -228,11 +303,67 @@ TEST_F(Spoken, ABankruptcyAloneIsSaidByTheNoticeWithTheMonth) {
     month({99, 0, 0, 0, 0, 0}, {false, true, true, true, true, true});
     const Heard said = month(NoSteps, AllRise);
     EXPECT_EQ(said.window, windows.find(WindowId::Bankruptcy));
+    // Orca reads the notice without a name shorter than three words: the month says it.
     EXPECT_TRUE(
         said.text.endsWith("Rahaa 1000 euroa. Karkki King Oy on väliaikaisesti konkurssissa. "
                            "Menetit kaikki yhtiön osakkeet."))
         << said.text.toStdString();
 }
+// The menu's items give the reader the keys that choose them, the shortcut
+// last, so that the reader says F1 and F12 with "Helppi" and "Lopetus"; the
+// menu bar's own item has none.
+TEST_F(Spoken, TheMenuItemsGiveTheReaderTheirShortcuts) {
+    struct Case {
+        QString name;
+        QString keyBinding;
+    };
+    // Alt+P, Down, Down (round to the first item) and Escape, item by item.
+    const std::vector<Case> cases{
+        {"Peli", ""},
+        {"Helppi", "h;<Alt>p:h;F1"},
+        {"Lopetus", "l;<Alt>p:l;F12"},
+        {"Helppi", "h;<Alt>p:h;F1"},
+        {"Peli", ""},
+    };
+    QWidget* board = windows.find(WindowId::Board);
+    auto* menu = board->findChild<QMenu*>(QString::fromUtf8(screens::BoardWindow::GameMenu.data()));
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(board, Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&cases] { return focusedItems.size() >= qsizetype(cases.size()); }));
+    ASSERT_EQ(focusedItems.size(), qsizetype(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(focusedItems[qsizetype(i)].name, cases[i].name) << i;
+        EXPECT_EQ(focusedItems[qsizetype(i)].keyBinding, cases[i].keyBinding) << i;
+    }
+}
+
+// A screen reader reads a window anew each time it becomes active: in the
+// month of a bankruptcy and the loss, the loss window, shown last, becomes
+// active once, and no window after it.
+TEST_F(Spoken, TheLossWindowBecomesActiveOnceAndStays) {
+    QList<QWindow*> activated;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                     [&activated](QWindow* window) {
+                         if (window)
+                             activated << window;
+                     });
+    playToTheEveOfTwoBankruptciesAndTheLoss();
+    activated.clear();
+    month(NoSteps, AllRise);
+    QWidget* loss = windows.find(WindowId::Loss);
+    ASSERT_NE(loss, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(loss));
+    ASSERT_FALSE(activated.isEmpty());
+    EXPECT_EQ(activated.count(loss->windowHandle()), 1);
+    EXPECT_EQ(activated.last(), loss->windowHandle());
+    QObject::disconnect(qApp, &QGuiApplication::focusWindowChanged, qApp, nullptr);
+}
+
 // Every window tells the reader which it is while its caption stays the
 // game's name; the notice and the outcome windows are read whole as dialogs.
 TEST_F(Spoken, EveryWindowSaysWhichItIs) {
