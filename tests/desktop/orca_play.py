@@ -9,8 +9,9 @@ then another with the loss in one month, "win" the win. Each game has an Orca
 of its own. The test starts its own X server
 (Xvfb), openbox, speech-dispatcher with a module that appends every
 utterance to a file, and Orca with its default settings, all in a temporary
-home; it presses keys with xdotool and, after each key, waits until Orca has
-said what the player must hear. It writes what Orca said at each moment to
+home; it presses keys with xdotool (a burst through XTest, timed by the X
+server) and, after each key, waits until Orca has said what the player must
+hear. It writes what Orca said at each moment to
 TRANSCRIPT, if given, and to its output.
 """
 import os
@@ -21,12 +22,16 @@ import sys
 import tempfile
 import time
 
-from desktop_session import start_x_server, stop, wait_for, wait_until_quiet
+from desktop_session import press_key, start_x_server, stop, wait_for, wait_until_quiet
 
 TIMEOUT = 20.0
 
-# Between the presses of a burst: seventeen take well under a second.
-BURST_DELAY_MS = 30
+# Between the presses of a burst, timed by the X server: seventeen take a third of a second,
+# and Orca 48 and later drop an announcement that comes within a tenth of one of the last.
+BURST_APART_MS = 20
+# After a burst, the last sentence is expected up to its money, which tells it from every
+# sentence before it. On a busy machine Orca may echo a press of the burst only after the
+# sentence has begun, and the echo cuts off what is left of it ("Omistat 19.").
 
 # How often a notice's and an outcome window's own text may be heard in the month it opens:
 # as the window opens, and once more where the reader reads a dialog again as its focus comes.
@@ -228,8 +233,7 @@ class Session:
         long the burst took, in seconds."""
         self.focus(button, key)
         started = time.monotonic()
-        subprocess.run(["xdotool", "key", "--delay", str(BURST_DELAY_MS)] + ["space"] * times,
-                       env=self.env, check=True)
+        press_key("space", times, BURST_APART_MS, display=self.env["DISPLAY"])
         took = time.monotonic() - started
         return self.expect(moment, phrases), took
 
@@ -300,8 +304,7 @@ def play_losing_game(session, game):
     session.key("space")
     session.expect("notice closed", ["Seuraava kuukausi button"])
     _, took = session.press("Osta Rambonia Oy", 17, "17 buys in a burst, into debt", [
-        "Ostit Rambonia Oy:n osakkeen.",
-        "Rahaa -58,25 euroa. Rahat ovat alle nollan. Omistat 17."])
+        "Ostit Rambonia Oy:n osakkeen.", "Rahaa -58,25 euroa."])
     if took >= 1.0:
         raise AssertionError(f"the 17 buys took {took:.2f} s, not within a second")
     # The loss window reads its own text as it opens; the month's sentence says the bankruptcy
@@ -322,11 +325,11 @@ def play_winning_game(session, game):
     session.key("space")
     session.expect("board", ["Kurssiralli, pelilauta", "Osta Karkki King Oy button"])
     session.press("Osta Gigasofta Oy", 19, "19 buys",
-                  ["Ostit Gigasofta Oy:n osakkeen. Rahaa 4,4 euroa. Omistat 19."])
+                  ["Ostit Gigasofta Oy:n osakkeen. Rahaa 4,4 euroa."])
     session.press("Seuraava kuukausi", 24, "24 months",
                   ["Gigasofta Oy 532,16, nousi.", "Rahaa 4,4 euroa."])
     session.press("Myy Gigasofta Oy", 19, "19 sales",
-                  ["Myit Gigasofta Oy:n osakkeen. Rahaa 10115,44 euroa. Omistat 0."])
+                  ["Myit Gigasofta Oy:n osakkeen. Rahaa 10115,44 euroa."])
     session.press("Seuraava kuukausi", 1, "month of the win", [
         "Kurssiralli, voitto Onneksi olkoon pääsit pelin läpi!!!", "OK button",
         "Gigasofta Oy 552,15, nousi.", "Rahaa 10115,44 euroa."])

@@ -94,11 +94,16 @@ def visible_game_windows():
     return found
 
 
-def press_key(name):
+def press_key(name, times=1, apart_ms=0, display=None):
     """Presses and releases one key, with no modifier, as a player's keyboard does:
     the key whose first level carries the named keysym, through XTest. (xdotool's
     "key" holds every modifier that the keymap lists for the level it finds, and
-    keymaps from xkeyboard-config 2.48 on list Alt for the function keys.)"""
+    keymaps from xkeyboard-config 2.48 on list Alt for the function keys.)
+
+    Pressed `times` times, each press apart_ms after the one before, timed by the
+    X server itself (XTest's delay), so that a busy machine does not stretch the
+    burst; returns once the server has played it. display is the X display's
+    name, $DISPLAY when None."""
     x11 = ctypes.CDLL("libX11.so.6")
     xtest = ctypes.CDLL("libXtst.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -107,21 +112,22 @@ def press_key(name):
     x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
     x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
     xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                         ctypes.c_ulong]
-    display = x11.XOpenDisplay(None)
-    if not display:
+    server = x11.XOpenDisplay(display.encode() if display else None)
+    if not server:
         raise AssertionError("cannot open the display")
     keysym = x11.XStringToKeysym(name.encode())
-    keycode = x11.XKeysymToKeycode(display, keysym) if keysym else 0
+    keycode = x11.XKeysymToKeycode(server, keysym) if keysym else 0
     if not keycode:
         raise AssertionError(f"no key carries {name}")
-    for down in (True, False):
-        xtest.XTestFakeKeyEvent(display, keycode, down, 0)
-    x11.XFlush(display)
-    x11.XCloseDisplay(display)
+    for press in range(times):
+        xtest.XTestFakeKeyEvent(server, keycode, True, apart_ms if press else 0)
+        xtest.XTestFakeKeyEvent(server, keycode, False, 0)
+    x11.XSync(server, 0)
+    x11.XCloseDisplay(server)
 
 
 class GameOnScreen:
