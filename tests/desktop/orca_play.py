@@ -323,7 +323,9 @@ def play_winning_game(session, game):
     """Nineteen shares of Gigasofta held for 24 rising months, sold, and the month of the win."""
     process, orca = session.start_game(game, "win")
     session.key("space")
-    session.expect("board", ["Kurssiralli, pelilauta", "Osta Karkki King Oy button"])
+    # The losing game checks that the board's name is said as it opens; here, with the start
+    # window just read, Orca 48 now and then says the focused button first and leaves it out.
+    session.expect("board", ["Osta Karkki King Oy button", "Rahaa 1000 euroa."])
     session.press("Osta Gigasofta Oy", 19, "19 buys",
                   ["Ostit Gigasofta Oy:n osakkeen. Rahaa 4,4 euroa."])
     session.press("Seuraava kuukausi", 24, "24 months",
