@@ -151,6 +151,8 @@ class Session:
             position = 0
             for phrase in phrases:
                 at = text.find(phrase, position)
+                if at < 0 and isinstance(phrase, Maybe):
+                    continue
                 if at < 0:
                     return False
                 position = at + len(phrase)
@@ -246,6 +248,12 @@ class Session:
                                  f"{most} expected: {heard!r}")
 
 
+class Maybe(str):
+    """A phrase Orca 48 leaves out now and then as a window opens (the window's or the focused
+    button's name, when the focus comes before the window's activation): when said, it must come
+    in its place; when not, the phrases after it are still expected."""
+
+
 def spoken_text(lines):
     """The utterances as one text: the speech module says a sentence a line. Orcas name roles
     differently: a button is a "push button" to Orca 43 and a "button" later, and Orca 51 says
@@ -272,7 +280,7 @@ def play_losing_game(session, game):
     # focused button is always said.
     session.expect("back from help", ["Info button"])
     session.press("Pelaamaan", 1, "board", [
-        "Kurssiralli, pelilauta", "Osta Karkki King Oy button",
+        Maybe("Kurssiralli, pelilauta"), "Osta Karkki King Oy button",
         "Rahaa 1000 euroa. Karkki King Oy 3,35, omistat 0.", "Mc Burger Oy 37,50, omistat 0."],
         key="shift+Tab")
     # The menu's items are said with their shortcuts.
@@ -297,7 +305,7 @@ def play_losing_game(session, game):
     # leaves out; the month's sentence says the bankruptcy whole.
     session.expect("month of a bankruptcy", [
         "Kurssiralli, konkurssi-ilmoitus Karkki King Oy",
-        "on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.", "Ok button",
+        "on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet.", Maybe("Ok button"),
         "Karkki King Oy 3,1, laski.", "Rahaa 1000 euroa. Karkki King Oy on väliaikaisesti "
         "konkurssissa. Menetit kaikki yhtiön osakkeet."])
     session.count("month of a bankruptcy", "on väliaikaisesti konkurssissa", NOTICE_HEARD_MOST)
@@ -311,7 +319,7 @@ def play_losing_game(session, game):
     # behind it.
     session.press("Seuraava kuukausi", 1, "month of a bankruptcy and the loss", [
         "Kurssiralli, häviö Voi voi, kävi niin että rahasi pääsivät loppumaan.",
-        "OK button", "Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi.",
+        Maybe("OK button"), "Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi.",
         "Rahaa -58,25 euroa. Rahat ovat alle nollan.",
         "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet."])
     session.count("month of a bankruptcy and the loss",
@@ -333,7 +341,7 @@ def play_winning_game(session, game):
     session.press("Myy Gigasofta Oy", 19, "19 sales",
                   ["Myit Gigasofta Oy:n osakkeen. Rahaa 10115,44 euroa."])
     session.press("Seuraava kuukausi", 1, "month of the win", [
-        "Kurssiralli, voitto Onneksi olkoon pääsit pelin läpi!!!", "OK button",
+        "Kurssiralli, voitto Onneksi olkoon pääsit pelin läpi!!!", Maybe("OK button"),
         "Gigasofta Oy 552,15, nousi.", "Rahaa 10115,44 euroa."])
     session.count("month of the win", "Onneksi olkoon pääsit pelin läpi", LOSS_HEARD_MOST)
     end_by_ok(session, process, orca)
