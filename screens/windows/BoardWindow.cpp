@@ -211,12 +211,13 @@ void BoardWindow::sell(std::size_t company) {
 void BoardWindow::nextMonth() {
     const market::MonthNews news = market::recordedMonthStep(state_, *random_, requests_);
     showState();
-    const WindowId frontId = frontAfter(news);
-    QWidget* front = windows().find(frontId);
-    const bool outcomeInFront = front && (frontId == WindowId::Loss || frontId == WindowId::Win);
-    const MonthFront reads = outcomeInFront ? MonthFront::OutcomeWindow : MonthFront::OtherWindow;
+    QWidget* front = windows().find(frontAfter(news));
+    // The outcome's text stays in the month's sentence even where its window
+    // reads it as it opens: Orca 48 now and then reads only the window's
+    // focused button, and the player must hear how the game ended.
     Announcer::of(front ? *front : *this)
-        .announce(toQString(monthSentence(state_, news, MessageWindowTexts, reads)));
+        .announce(
+            toQString(monthSentence(state_, news, MessageWindowTexts, MonthFront::OtherWindow)));
 }
 
 void BoardWindow::showState() {

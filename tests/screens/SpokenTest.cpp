@@ -268,11 +268,11 @@ TEST_F(Spoken, TwoBankruptciesAndTheLossOfOneMonthAreAllSaidInOrder) {
     EXPECT_TRUE(
         said.text.startsWith("Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi."))
         << said.text.toStdString();
-    // The loss window reads its own text as it opens; the notices behind it are said here.
     EXPECT_TRUE(said.text.endsWith(
         "Rahaa -48 euroa. Rahat ovat alle nollan. "
         "Karkki King Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet. "
-        "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet."))
+        "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet. "
+        "Voi voi, kävi niin että rahasi pääsivät loppumaan."))
         << said.text.toStdString();
 }
 
@@ -285,8 +285,8 @@ TEST_F(Spoken, TheWinningMonthSaysTheWinText) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return quiet(); }));
     const Heard said = month(NoSteps, AllRise);
     EXPECT_TRUE(said.text.contains("Gigasofta Oy 532,16, nousi."));
-    // The win window reads its own text as it opens.
-    EXPECT_TRUE(said.text.endsWith("Rahaa 10115,44 euroa.")) << said.text.toStdString();
+    EXPECT_TRUE(said.text.contains("Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!!"))
+        << said.text.toStdString();
     EXPECT_EQ(said.window, windows.find(WindowId::Win));
 }
 
