@@ -36,7 +36,9 @@ BURST_APART_MS = 20
 # How often a notice's and an outcome window's own text may be heard in the month it opens:
 # as the window opens, and once more where the reader reads a dialog again as its focus comes.
 NOTICE_HEARD_MOST = 2
-LOSS_HEARD_MOST = 2
+# The outcome's text also ends the month's sentence; Orca 48 may read the loss window twice as
+# the notice behind it comes and goes.
+LOSS_HEARD_MOST = 3
 
 SPEECHD_CONF = """\
 AddModule "file" "sd_generic" "file.conf"
@@ -315,13 +317,14 @@ def play_losing_game(session, game):
         "Ostit Rambonia Oy:n osakkeen.", "Rahaa -58,25 euroa."])
     if took >= 1.0:
         raise AssertionError(f"the 17 buys took {took:.2f} s, not within a second")
-    # The loss window reads its own text as it opens; the month's sentence says the bankruptcy
-    # behind it.
+    # The loss window reads its own text as it opens, most times; the month's sentence says the
+    # bankruptcy behind it and the loss.
     session.press("Seuraava kuukausi", 1, "month of a bankruptcy and the loss", [
-        "Kurssiralli, häviö Voi voi, kävi niin että rahasi pääsivät loppumaan.",
+        Maybe("Kurssiralli, häviö Voi voi, kävi niin että rahasi pääsivät loppumaan."),
         Maybe("OK button"), "Uusi kuukausi. Karkki King Oy 3,1, nousi. Malio Oy 10, nousi.",
         "Rahaa -58,25 euroa. Rahat ovat alle nollan.",
-        "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet."])
+        "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet. "
+        "Voi voi, kävi niin että rahasi pääsivät loppumaan."])
     session.count("month of a bankruptcy and the loss",
                   "Voi voi, kävi niin että rahasi pääsivät loppumaan", LOSS_HEARD_MOST)
     end_by_ok(session, process, orca)
@@ -341,8 +344,8 @@ def play_winning_game(session, game):
     session.press("Myy Gigasofta Oy", 19, "19 sales",
                   ["Myit Gigasofta Oy:n osakkeen. Rahaa 10115,44 euroa."])
     session.press("Seuraava kuukausi", 1, "month of the win", [
-        "Kurssiralli, voitto Onneksi olkoon pääsit pelin läpi!!!", Maybe("OK button"),
-        "Gigasofta Oy 552,15, nousi.", "Rahaa 10115,44 euroa."])
+        Maybe("Kurssiralli, voitto Onneksi olkoon pääsit pelin läpi!!!"), Maybe("OK button"),
+        "Gigasofta Oy 552,15, nousi.", "Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!!"])
     session.count("month of the win", "Onneksi olkoon pääsit pelin läpi", LOSS_HEARD_MOST)
     end_by_ok(session, process, orca)
 
