@@ -53,7 +53,7 @@ std::string tradeSentence(const market::BoardState& state, std::size_t row, Trad
 }
 
 std::string monthSentence(const market::BoardState& state, const market::MonthNews& news,
-                          const MessageTexts& texts, MonthFront front) {
+                          const MessageTexts& texts) {
     std::vector<std::string> parts{"Uusi kuukausi."};
     for (std::size_t row = 0; row < market::CompanyCount; ++row) {
         const market::CompanyRow& company = state.rows[row];
@@ -66,9 +66,9 @@ std::string monthSentence(const market::BoardState& state, const market::MonthNe
     for (const std::string& company : news.bankrupt)
         parts.push_back(std::string(withoutEndSpaces(company)) + " " +
                         std::string(withoutEndSpaces(texts.bankruptcy)));
-    if (front == MonthFront::OtherWindow && news.outcome == market::Outcome::Loss)
+    if (news.outcome == market::Outcome::Loss)
         parts.emplace_back(withoutEndSpaces(texts.loss));
-    else if (front == MonthFront::OtherWindow && news.outcome == market::Outcome::Win)
+    else if (news.outcome == market::Outcome::Win)
         parts.emplace_back(withoutEndSpaces(texts.win));
     return joined(parts);
 }

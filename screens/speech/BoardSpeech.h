@@ -28,20 +28,14 @@ enum class Trade { Bought, Sold };
 // money and the holding now, and a warning when the money is below zero.
 std::string tradeSentence(const market::BoardState& state, std::size_t row, Trade trade);
 
-// The window that comes to the front after a month and says the month's
-// sentence. The screen reader reads an outcome window whole as it opens, so
-// the month's sentence leaves out its text. A notice it reads without its
-// company's name where that name is shorter than three words (Orca's rule for
-// a dialog's labels), so every bankruptcy stays in the sentence.
-enum class MonthFront { OtherWindow, OutcomeWindow };
-
 // After a month step: every company's price with the way it went, the money,
 // then what the month's windows say, in the order they came: each bankruptcy
-// notice with its company's name, then the loss or win text unless the
-// outcome window is in front. The texts are said without the spaces at their
-// ends.
+// notice with its company's name (a screen reader may read a notice without
+// it), then the loss or win text (a screen reader may read only the outcome
+// window's focused button as it opens). The texts are said without the
+// spaces at their ends.
 std::string monthSentence(const market::BoardState& state, const market::MonthNews& news,
-                          const MessageTexts& texts, MonthFront front);
+                          const MessageTexts& texts);
 
 // The way the row's price went last month, "nousi" or "laski"; empty before the first month.
 std::string_view directionWord(const market::CompanyRow& row);

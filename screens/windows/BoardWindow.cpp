@@ -216,8 +216,7 @@ void BoardWindow::nextMonth() {
     // reads it as it opens: Orca 48 now and then reads only the window's
     // focused button, and the player must hear how the game ended.
     Announcer::of(front ? *front : *this)
-        .announce(
-            toQString(monthSentence(state_, news, MessageWindowTexts, MonthFront::OtherWindow)));
+        .announce(toQString(monthSentence(state_, news, MessageWindowTexts)));
 }
 
 void BoardWindow::showState() {

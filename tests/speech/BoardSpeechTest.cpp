@@ -11,7 +11,6 @@ using market::BoardState;
 using market::MonthNews;
 using market::Outcome;
 using screens::MessageTexts;
-using screens::MonthFront;
 using screens::Trade;
 
 // Company rows on the board, top to bottom.
@@ -91,57 +90,40 @@ TEST(TradeSentence, SaysTheDeedTheCompanyTheMoneyAndTheHolding) {
         EXPECT_EQ(screens::tradeSentence(c.state, c.row, c.trade), c.said);
 }
 
-// The outcome window in front reads its own text as it opens; the month's
-// sentence says the rest.
-TEST(MonthSentence, SaysThePricesTheMoneyThenTheNoticesAndTheOutcomeNotInFrontInOrder) {
+TEST(MonthSentence, SaysThePricesTheMoneyThenTheNoticesAndTheOutcomeInOrder) {
     struct Case {
         const char* what;
         BoardState state;
         MonthNews news;
-        MonthFront front;
         std::string said;
     };
     const std::vector<Case> cases{
-        {"a quiet month",
-         afterAMonth("1000"),
-         {},
-         MonthFront::OtherWindow,
-         PricesWithArrows + " Rahaa 1000 euroa."},
+        {"a quiet month", afterAMonth("1000"), {}, PricesWithArrows + " Rahaa 1000 euroa."},
         {"a price with no arrow says no way",
          risenAlone(Somero),
          {},
-         MonthFront::OtherWindow,
          "Uusi kuukausi. Karkki King Oy 3,35. Malio Oy 12,05. Somero Oy 25,25, nousi. Gigasofta "
          "Oy 52,40. Rambonia Oy 61,35. Mc Burger Oy 37,50. Rahaa 1000 euroa."},
         {"one bankruptcy",
          afterAMonth("1000"),
          {{"Malio Oy"}, Outcome::None},
-         MonthFront::OtherWindow,
          PricesWithArrows + " Rahaa 1000 euroa. Malio Oy on konkurssissa."},
-        {"two bankruptcies and the loss in front, in the notices' order",
+        {"two bankruptcies and the loss, in the notices' order",
          afterAMonth("-48"),
          {{"Somero Oy", "Karkki King Oy"}, Outcome::Loss},
-         MonthFront::OutcomeWindow,
          PricesWithArrows + " Rahaa -48 euroa. Rahat ovat alle nollan. Somero Oy on konkurssissa. "
-                            "Karkki King Oy on konkurssissa."},
-        {"the loss with no window that reads it",
+                            "Karkki King Oy on konkurssissa. Hävisit."},
+        {"the loss alone",
          afterAMonth("-48"),
          {{}, Outcome::Loss},
-         MonthFront::OtherWindow,
          PricesWithArrows + " Rahaa -48 euroa. Rahat ovat alle nollan. Hävisit."},
-        {"the win in front",
+        {"the win",
          afterAMonth("10115,44"),
          {{}, Outcome::Win},
-         MonthFront::OutcomeWindow,
-         PricesWithArrows + " Rahaa 10115,44 euroa."},
-        {"the win with no window that reads it",
-         afterAMonth("10115,44"),
-         {{}, Outcome::Win},
-         MonthFront::OtherWindow,
          PricesWithArrows + " Rahaa 10115,44 euroa. Voitit!"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(screens::monthSentence(c.state, c.news, Texts, c.front), c.said) << c.what;
+        EXPECT_EQ(screens::monthSentence(c.state, c.news, Texts), c.said) << c.what;
 }
 
 TEST(DirectionWord, SaysWhichArrowShows) {
