@@ -51,6 +51,10 @@ QWidget* WindowRegistry::show(WindowId id) {
     const bool wasVisible = slot->isVisible();
     forget(id);
     shownOrder_.push_back(id);
+    // An X11 window manager activates a window as it maps it: when one step
+    // maps two (the notice and the loss), both would take turns at being
+    // active. Only the request below activates.
+    slot->setAttribute(Qt::WA_ShowWithoutActivating, QGuiApplication::platformName() == "xcb");
     slot->show();
     slot->raise();
     // Made active once the step that showed it is done, unless that step
