@@ -5,6 +5,7 @@
 #include "screens/kit/GameFonts.h"
 #include "screens/kit/GameWindow.h"
 #include "screens/kit/MenuItemAccessible.h"
+#include "screens/kit/ReaderFront.h"
 #include "screens/speech/ReaderVoice.h"
 
 #include <QAccessible>
@@ -31,6 +32,7 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     QAccessible::installFactory(&GameWindow::readerInterface);
     QAccessible::installFactory(&MenuItemAccessible::readerInterface);
     QAccessible::installFactory(&ReaderVoice::readerInterface);
+    ReaderFront::install();
     setQuitOnLastWindowClosed(false);
     installFontStandIns();
 }

@@ -1,6 +1,8 @@
 // The window registry and the window operations.
 #include "WindowRegistry.h"
 
+#include "screens/kit/ReaderFront.h"
+
 #include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
@@ -35,9 +37,15 @@ void mapAnew(QWidget& window) {
 } // namespace
 
 WindowRegistry::WindowRegistry(WindowMaker makeWindow, EndHandler onEnd)
-    : makeWindow_(std::move(makeWindow)), onEnd_(std::move(onEnd)) {}
+    : makeWindow_(std::move(makeWindow)), onEnd_(std::move(onEnd)) {
+    ReaderFront::follow([this]() -> const QWidget* {
+        const std::optional<WindowId> front = latestVisible();
+        return front ? find(*front) : nullptr;
+    });
+}
 
 WindowRegistry::~WindowRegistry() {
+    ReaderFront::follow({});
     for (auto& window : windows_)
         delete window.data();
 }

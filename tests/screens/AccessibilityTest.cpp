@@ -1,5 +1,6 @@
 // What a screen reader finds in every window, shown or hidden, and the game by keyboard alone.
 #include "GameFixture.h"
+#include "screens/kit/ReaderFront.h"
 #include "screens/windows/BankruptcyNotice.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/HelpWindow.h"
@@ -12,7 +13,11 @@
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,16 @@ protected:
     }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
+
+    // Activates the window as a compositor may, unasked.
+    static void activateByPlatform(QWidget* window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+        QWindowSystemInterface::handleFocusWindowChanged(window->windowHandle());
+#else
+        QWindowSystemInterface::handleWindowActivated(window->windowHandle());
+#endif
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
 };
 
 TEST_F(AccessibilityTest, EveryButtonAndTextOfEveryWindowHasItsOwnName) {
@@ -232,12 +247,7 @@ TEST_P(HiddenWindowTest, NeverReportsItselfActive) {
 
     // A compositor may leave the hidden window activated, or activate it
     // late: Qt then holds it active, and the reader must not say so.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-    QWindowSystemInterface::handleFocusWindowChanged(hidden->windowHandle());
-#else
-    QWindowSystemInterface::handleWindowActivated(hidden->windowHandle());
-#endif
-    QWindowSystemInterface::flushWindowSystemEvents();
+    activateByPlatform(hidden);
     ASSERT_TRUE(hidden->isActiveWindow()) << "Qt no longer holds a hidden window active";
     EXPECT_FALSE(reader(hidden)->state().active);
     EXPECT_TRUE(reader(hidden)->state().invisible);
@@ -250,5 +260,56 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowThatHides, HiddenWindowTest,
                                                            WindowId::Help, WindowId::Board},
                                          HiddenWhileActive{HideWay::NoticeOkOverBoard,
                                                            WindowId::Bankruptcy, WindowId::Board}));
+
+// The windows whose widgets took the screen reader's focus, in order.
+std::vector<const QWidget*> focusedWindows;
+
+void recordFocus(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::Focus)
+        return;
+    if (const auto* widget = qobject_cast<const QWidget*>(event->object()))
+        focusedWindows.push_back(widget->window());
+}
+
+class ReaderFrontTest : public AccessibilityTest {
+protected:
+    void SetUp() override {
+        focusedWindows.clear();
+        // As a screen reader's bridge does when a reader listens: Qt sends
+        // accessibility events only then.
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        ASSERT_NE(platform, nullptr);
+        platform->setActive(true);
+        QAccessible::installUpdateHandler(&recordFocus);
+        screens::ReaderFront::install();
+    }
+
+    void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
+};
+
+// A window manager may give the focus to a window behind the one in front
+// (the notice behind the loss, as the board is hidden): the reader must stay
+// with the front window.
+TEST_F(ReaderFrontTest, AWindowBehindTheFrontOneNeverTakesTheReadersFocus) {
+    showActive(WindowId::Start);
+    click(control(WindowId::Start, screens::StartWindow::PlayButton));
+    QWidget* board = windows.find(WindowId::Board);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    QTest::keyClick(board, Qt::Key_F1);
+    QWidget* help = windows.find(WindowId::Help);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    ASSERT_FALSE(focusedWindows.empty());
+    EXPECT_EQ(focusedWindows.back(), help) << "the front window's focus is heard";
+
+    focusedWindows.clear();
+    activateByPlatform(board);
+    ASSERT_TRUE(board->isActiveWindow());
+    EXPECT_EQ(std::count(focusedWindows.begin(), focusedWindows.end(), board), 0);
+
+    activateByPlatform(help);
+    ASSERT_TRUE(help->isActiveWindow());
+    EXPECT_EQ(std::count(focusedWindows.begin(), focusedWindows.end(), help), 1);
+}
 
 } // namespace
