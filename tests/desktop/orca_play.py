@@ -36,9 +36,8 @@ BURST_APART_MS = 20
 # How often a notice's and an outcome window's own text may be heard in the month it opens:
 # as the window opens, and once more where the reader reads a dialog again as its focus comes.
 NOTICE_HEARD_MOST = 2
-# The outcome's text also ends the month's sentence; Orca 48 may read the loss window twice as
-# the notice behind it comes and goes.
-LOSS_HEARD_MOST = 3
+# The outcome's text: as its window opens, and at the end of the month's sentence.
+OUTCOME_HEARD_MOST = 2
 
 SPEECHD_CONF = """\
 AddModule "file" "sd_generic" "file.conf"
@@ -326,7 +325,7 @@ def play_losing_game(session, game):
         "Malio Oy on väliaikaisesti konkurssissa. Menetit kaikki yhtiön osakkeet. "
         "Voi voi, kävi niin että rahasi pääsivät loppumaan."])
     session.count("month of a bankruptcy and the loss",
-                  "Voi voi, kävi niin että rahasi pääsivät loppumaan", LOSS_HEARD_MOST)
+                  "Voi voi, kävi niin että rahasi pääsivät loppumaan", OUTCOME_HEARD_MOST)
     end_by_ok(session, process, orca)
 
 
@@ -346,7 +345,7 @@ def play_winning_game(session, game):
     session.press("Seuraava kuukausi", 1, "month of the win", [
         Maybe("Kurssiralli, voitto Onneksi olkoon pääsit pelin läpi!!!"), Maybe("OK button"),
         "Gigasofta Oy 552,15, nousi.", "Rahaa 10115,44 euroa. Onneksi olkoon pääsit pelin läpi!!!"])
-    session.count("month of the win", "Onneksi olkoon pääsit pelin läpi", LOSS_HEARD_MOST)
+    session.count("month of the win", "Onneksi olkoon pääsit pelin läpi", OUTCOME_HEARD_MOST)
     end_by_ok(session, process, orca)
 
 
