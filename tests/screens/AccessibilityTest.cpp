@@ -1,5 +1,6 @@
 // What a screen reader finds in every window, shown or hidden, and the game by keyboard alone.
 #include "GameFixture.h"
+#include "ReaderListening.h"
 #include "screens/kit/ReaderFront.h"
 #include "screens/windows/BankruptcyNotice.h"
 #include "screens/windows/BoardWindow.h"
@@ -13,9 +14,7 @@
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QWindow>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
+#include <algorithm>
 #include <qpa/qwindowsysteminterface.h>
 #include <vector>
 
@@ -275,12 +274,7 @@ class ReaderFrontTest : public AccessibilityTest {
 protected:
     void SetUp() override {
         focusedWindows.clear();
-        // As a screen reader's bridge does when a reader listens: Qt sends
-        // accessibility events only then.
-        QPlatformAccessibility* platform =
-            QGuiApplicationPrivate::platformIntegration()->accessibility();
-        ASSERT_NE(platform, nullptr);
-        platform->setActive(true);
+        ASSERT_NO_FATAL_FAILURE(testing_support::listenAsAScreenReader());
         QAccessible::installUpdateHandler(&recordFocus);
         screens::ReaderFront::install();
     }

@@ -1,6 +1,7 @@
 // What a screen reader is told as the game goes on: trades, months, notices and outcomes,
 // heard as the reader's bridge gets them from Qt.
 #include "GameFixture.h"
+#include "ReaderListening.h"
 #include "market/CompanyTable.h"
 #include "screens/kit/WindowId.h"
 #include "screens/speech/Announcer.h"
@@ -17,9 +18,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QWindow>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <vector>
 
 namespace {
@@ -121,13 +119,7 @@ protected:
         heard.clear();
         focusedItems.clear();
         clock.start();
-        // As a screen reader's bridge does when a reader listens: Qt sends
-        // accessibility events only then.
-        QPlatformAccessibility* platform =
-            QGuiApplicationPrivate::platformIntegration()->accessibility();
-        ASSERT_NE(platform, nullptr);
-        platform->setActive(true);
-        ASSERT_TRUE(QAccessible::isActive());
+        ASSERT_NO_FATAL_FAILURE(testing_support::listenAsAScreenReader());
         QAccessible::installUpdateHandler(&listen);
         showActive(WindowId::Start);
         click(control<QPushButton>(WindowId::Start, screens::StartWindow::PlayButton));
