@@ -5,8 +5,10 @@
 # GCC takes a shared header only where the compiler's switches and the macros
 # it was made with are the same; a source with macros of its own besides is
 # fine. Where it cannot take it, it parses the headers as usual and
-# -Winvalid-pch says why. QTest is left out: Qt's test module gives every
-# target macros of its own folder, and the header mentions them.
+# -Winvalid-pch says why. clang (the sanitizer build) takes one made with the
+# same switches, and fails on a macro defined otherwise than in the header.
+# QTest is left out: Qt's test module gives every target macros of its own
+# folder, and the header mentions them.
 
 set(KURSSIRALLI_PRECOMPILED_WIDGETS
     <QAbstractButton> <QAccessible> <QAccessibleWidget> <QAction> <QApplication>
