@@ -68,8 +68,11 @@ def build_package(source, files, root, source_date_epoch):
          "--target", *PACKAGE_TARGETS],
         ["cpack", "--config", "build/release/CPackConfig.cmake", "-B", "package"],
     ]
+    # At the lowest priority, so that the tests beside it, which wait for
+    # windows, get a processor whenever they need one.
     for step in steps:
-        subprocess.run(step, cwd=copy, env=env, check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["nice", "-n", "19", *step], cwd=copy, env=env, check=True,
+                       stdout=subprocess.DEVNULL)
     return the_deb(copy / "package")
 
 

@@ -20,6 +20,11 @@ import time
 import window_description
 
 DEFAULT_SCREEN = "1280x1024"
+# How long one X client program may take before it counts as failed.
+CLIENT_TIMEOUT = 10
+# How many X servers are started before one that accepts a client counts as
+# impossible.
+X_SERVER_TRIES = 3
 
 
 def wait_for(what, condition, timeout=30, passing=()):
@@ -77,8 +82,14 @@ def screenshot(path, window="root"):
 
 
 def output(*command):
-    """What the command prints; nothing when it fails (a window that just went)."""
-    return subprocess.run(command, capture_output=True, text=True).stdout
+    """What the command prints; nothing when it fails (a window that just went)
+    or does not end within CLIENT_TIMEOUT (a display that has stopped answering),
+    so that a wait on it still ends at its own deadline."""
+    try:
+        return subprocess.run(command, capture_output=True, text=True,
+                              timeout=CLIENT_TIMEOUT).stdout
+    except subprocess.TimeoutExpired:
+        return ""
 
 
 def visible_game_windows():
@@ -197,21 +208,38 @@ class GameOnScreen:
             raise AssertionError(f"the game ended with status {ended}, not {status}")
 
 
+def accepts_clients(display):
+    """Whether a client connects to the display and gets its answer."""
+    try:
+        return subprocess.run(["xdpyinfo", "-display", display], capture_output=True,
+                              timeout=CLIENT_TIMEOUT).returncode == 0
+    except subprocess.TimeoutExpired:
+        return False
+
+
 def start_x_server(screen=DEFAULT_SCREEN, **popen):
     """Starts Xvfb on a free display; returns (process, "DISPLAY" value) once it
-    accepts clients."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                               f"{screen}x24", "-nolisten", "tcp"],
-                              pass_fds=(write_end,), **popen)
-    os.close(write_end)
-    with os.fdopen(read_end) as announced:
-        number = announced.readline().strip()
-    if not number:
-        server.kill()
-        server.wait()
-        raise AssertionError("Xvfb did not start")
-    return server, f":{number}"
+    accepts clients. A display that another program on the machine took over as
+    the server started (its socket, or a client that never gets an answer) is
+    left for a new server on another display: the failed server keeps its
+    display until then, so that the new one takes another."""
+    failed = []
+    try:
+        for _ in range(X_SERVER_TRIES):
+            read_end, write_end = os.pipe()
+            server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                       f"{screen}x24", "-nolisten", "tcp"],
+                                      pass_fds=(write_end,), **popen)
+            os.close(write_end)
+            with os.fdopen(read_end) as announced:
+                number = announced.readline().strip()
+            if number and accepts_clients(f":{number}"):
+                return server, f":{number}"
+            failed.append(server)
+        raise AssertionError(f"no Xvfb accepted a client in {X_SERVER_TRIES} tries")
+    finally:
+        for server in failed:
+            stop(server)
 
 
 def stop(process, grace=3):
