@@ -227,8 +227,11 @@ def start_x_server(screen=DEFAULT_SCREEN, **popen):
     try:
         for _ in range(X_SERVER_TRIES):
             read_end, write_end = os.pipe()
+            # -noreset: the server would otherwise start over whenever its
+            # last client leaves (the check below, or one xdotool call), and
+            # drop a client connecting meanwhile.
             server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                       f"{screen}x24", "-nolisten", "tcp"],
+                                       f"{screen}x24", "-nolisten", "tcp", "-noreset"],
                                       pass_fds=(write_end,), **popen)
             os.close(write_end)
             with os.fdopen(read_end) as announced:
