@@ -32,6 +32,7 @@ if(BUILD_TESTING)
     target_link_libraries(kurssiralli_precompiled_tests PRIVATE Qt6::Widgets GTest::gtest)
     target_precompile_headers(kurssiralli_precompiled_tests
         PRIVATE ${KURSSIRALLI_PRECOMPILED_WIDGETS} <gtest/gtest.h>)
+    target_compile_options(kurssiralli_precompiled_tests PRIVATE ${KURSSIRALLI_TEST_CODE_OPTIONS})
     set_target_properties(kurssiralli_precompiled_tests PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 endif()
 
@@ -42,4 +43,8 @@ endif()
 function(kurssiralli_precompiled target kind)
     target_precompile_headers(${target} REUSE_FROM kurssiralli_precompiled_${kind})
     target_compile_options(${target} PRIVATE -Winvalid-pch -fPIC)
+    # The tests' shared headers are made with the tests' own options.
+    if(kind STREQUAL "tests")
+        target_compile_options(${target} PRIVATE ${KURSSIRALLI_TEST_CODE_OPTIONS})
+    endif()
 endfunction()
