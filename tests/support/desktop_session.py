@@ -210,11 +210,7 @@ class GameOnScreen:
 
 def accepts_clients(display):
     """Whether a client connects to the display and gets its answer."""
-    try:
-        return subprocess.run(["xdpyinfo", "-display", display], capture_output=True,
-                              timeout=CLIENT_TIMEOUT).returncode == 0
-    except subprocess.TimeoutExpired:
-        return False
+    return "name of display" in output("xdpyinfo", "-display", display)
 
 
 def start_x_server(screen=DEFAULT_SCREEN, **popen):
