@@ -14,6 +14,8 @@ Checks, with real keys and clicks through the compositor:
 - the right window is active (AT-SPI's active state) after every step:
   start, "Info", the help window's "Okei asia selvä", "Pelaamaan", F1, the
   help window's button again, and no hidden window reports itself active;
+  a game on Wayland has the keyboard then, too (the compositor's keyboard
+  enter, from its Wayland log), before the next key;
 - the start window and the board are drawn in the desktop's style (--dark:
   GNOME's dark Adwaita or KDE's Breeze Dark) and at the screen's scale
   (--scale), by their grounds in screenshots;
@@ -241,6 +243,11 @@ def press(key):
         desktop_session.press_key(key)
 
 
+# The compositor giving or taking the keyboard, in a Wayland client's log
+# (libwayland writes an object as wl_keyboard@12, from 1.23 on wl_keyboard#12).
+KEYBOARD_FOCUS = re.compile(r" wl_keyboard[@#]\d+\.(enter|leave)\(")
+
+
 class Game:
     """The game's process and its windows as AT-SPI shows them."""
 
@@ -248,6 +255,9 @@ class Game:
         # The accessibility bus and its registry up before the game looks for them.
         wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None)
         self.log_path = os.path.join(desktop.runtime, "game.log")
+        # Where the game's log stood at the last key pressed through press():
+        # the keys that may change the active window.
+        self.log_at_key = 0
         with open(self.log_path, "w") as log:
             self.process = subprocess.Popen([program], env=desktop.game_environment(),
                                             stdout=log, stderr=log)
@@ -271,7 +281,9 @@ class Game:
                 if frame.getState().contains(pyatspi.STATE_ACTIVE)]
 
     def wait_active(self, word):
-        """Waits until the window of that word, alone, is active."""
+        """Waits until the window of that word, alone, is active, and on
+        Wayland until the game has the keyboard again since the last key
+        pressed through press()."""
         name = f"Kurssiralli, {word}"
         try:
             wait_for(f"'{name}' alone active", lambda: self.active_frames() == [name])
@@ -282,6 +294,23 @@ class Game:
             state = frame.getState()
             if state.contains(pyatspi.STATE_ACTIVE) and not state.contains(pyatspi.STATE_SHOWING):
                 raise AssertionError(f"the hidden '{frame.name}' reports itself active")
+        # Qt reports a Wayland window active by its toplevel's state, which may
+        # come before the compositor sends it the keyboard: a key pressed
+        # in between is lost.
+        if self.toplevels() is not None:
+            wait_for(f"'{name}' to have the keyboard", self.has_keyboard_again)
+
+    def has_keyboard_again(self):
+        """Whether the compositor's last keyboard event to the game since the
+        last key gave it the keyboard."""
+        log = desktop_session.read(self.log_path)[self.log_at_key:]
+        events = KEYBOARD_FOCUS.findall(log)
+        return bool(events) and events[-1] == "enter"
+
+    def press(self, key):
+        """Presses a key, noting where the game's log stood."""
+        self.log_at_key = len(desktop_session.read(self.log_path))
+        press(key)
 
     def focused_name(self):
         focused = pyatspi.findDescendant(
@@ -293,10 +322,10 @@ class Game:
         """Tabs to the button of that text in the active window, then presses Space."""
         for _ in range(8):
             if self.focused_name() == name:
-                press("space")
+                self.press("space")
                 return
             before = self.focused_name()
-            press("Tab")
+            self.press("Tab")
             wait_for("the focus to move", lambda: self.focused_name() != before, timeout=5)
         raise AssertionError(f"Tab never reached '{name}'")
 
@@ -574,11 +603,11 @@ def main():
         game.press_button("Pelaamaan")
         game.wait_active("pelilauta")
         check_drawn(shots, f"{run_name}-board.png", clients["Form2"], style, scale)
-        press("F1")
+        game.press("F1")
         game.wait_active("peliohje")
         game.press_button("Okei asia selvä")
         game.wait_active("pelilauta")
-        press("F12")
+        game.press("F12")
         assert game.wait_end() == 0, "the game ended with an error"
         toplevels = game.toplevels()
         if toplevels is None:
