@@ -243,9 +243,11 @@ def press(key):
         desktop_session.press_key(key)
 
 
-# The compositor giving or taking the keyboard, in a Wayland client's log
-# (libwayland writes an object as wl_keyboard@12, from 1.23 on wl_keyboard#12).
-KEYBOARD_FOCUS = re.compile(r" wl_keyboard[@#]\d+\.(enter|leave)\(")
+# An object's number in a Wayland client's log: libwayland writes an object
+# as wl_keyboard@12, from 1.23 on as wl_keyboard#12.
+WAYLAND_ID = r"[@#]\d+"
+# The compositor giving or taking the keyboard, in that log.
+KEYBOARD_FOCUS = re.compile(rf" wl_keyboard{WAYLAND_ID}\.(enter|leave)\(")
 
 
 class Game:
@@ -333,8 +335,7 @@ class Game:
         """How many toplevels the game mapped: Wayland toplevels it made, or
         X11 windows it mapped."""
         log = desktop_session.read(self.log_path)
-        # libwayland writes an object as xdg_surface@12, from 1.23 on xdg_surface#12.
-        made = len(re.findall(r"-> xdg_surface[@#]\d+\.get_toplevel\(", log))
+        made = len(re.findall(rf"-> xdg_surface{WAYLAND_ID}\.get_toplevel\(", log))
         return made if made else None
 
     def wait_end(self):
