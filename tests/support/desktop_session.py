@@ -215,10 +215,10 @@ def accepts_clients(display):
 
 def start_x_server(screen=DEFAULT_SCREEN, **popen):
     """Starts Xvfb on a free display; returns (process, "DISPLAY" value) once it
-    accepts clients. A display that another program on the machine took over as
-    the server started (its socket, or a client that never gets an answer) is
-    left for a new server on another display: the failed server keeps its
-    display until then, so that the new one takes another."""
+    accepts clients and its keyboard is XTest's. A display that another program
+    on the machine took over as the server started (its socket, or a client that
+    never gets an answer) is left for a new server on another display: the failed
+    server keeps its display until then, so that the new one takes another."""
     failed = []
     try:
         for _ in range(X_SERVER_TRIES):
@@ -233,6 +233,12 @@ def start_x_server(screen=DEFAULT_SCREEN, **popen):
             with os.fdopen(read_end) as announced:
                 number = announced.readline().strip()
             if number and accepts_clients(f":{number}"):
+                # The first key a test sends comes from XTest's keyboard, and
+                # the server then tells every client of a new keymap; a window
+                # manager takes its key grabs again, and a key arriving
+                # meanwhile (the first Alt+F4) goes past it to the window. A
+                # key pressed now, before any client, makes that switch alone.
+                press_key("Shift_L", display=f":{number}")
                 return server, f":{number}"
             failed.append(server)
         raise AssertionError(f"no Xvfb accepted a client in {X_SERVER_TRIES} tries")
