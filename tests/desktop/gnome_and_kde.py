@@ -213,11 +213,14 @@ def breeze_ground(dark):
 
 def listened_x_display(pid):
     """The X display whose socket the process holds, as KWin does before it
-    starts XWayland."""
+    starts XWayland, and mutter for a moment before it has started it. mutter
+    also holds a second display, for its own services, that it chose after the
+    public one: the lowest display held is the one programs are given."""
     try:
         held = {os.readlink(f"/proc/{pid}/fd/{fd}") for fd in os.listdir(f"/proc/{pid}/fd")}
     except OSError:
         return None
+    displays = set()
     with open("/proc/net/unix") as sockets:
         for line in sockets.readlines()[1:]:
             fields = line.split()
@@ -225,8 +228,8 @@ def listened_x_display(pid):
                 continue
             match = re.fullmatch(r"@?/tmp/\.X11-unix/X(\d+)", fields[7])
             if match:
-                return f":{match.group(1)}"
-    return None
+                displays.add(int(match.group(1)))
+    return f":{min(displays)}" if displays else None
 
 
 def outer(*command):
