@@ -139,8 +139,12 @@ class Desktop:
         if not os.path.exists(os.path.join(self.runtime, SOCKET)):
             return None
         # KWin 6 starts XWayland at the first X client: then the display is
-        # the X socket KWin listens on.
-        display = self.xwayland_display() or listened_x_display(self.process.pid)
+        # the X socket KWin listens on. mutter starts its XWayland at once,
+        # and also listens on a second display, for GNOME's own services:
+        # only its XWayland's command line names the public one.
+        display = self.xwayland_display()
+        if not display and self.name == "kwin":
+            display = listened_x_display(self.process.pid)
         if not display or not os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
             return None
         # mutter's XWayland lets in only holders of the authority file mutter writes.
@@ -213,14 +217,11 @@ def breeze_ground(dark):
 
 def listened_x_display(pid):
     """The X display whose socket the process holds, as KWin does before it
-    starts XWayland, and mutter for a moment before it has started it. mutter
-    also holds a second display, for its own services, that it chose after the
-    public one: the lowest display held is the one programs are given."""
+    starts XWayland."""
     try:
         held = {os.readlink(f"/proc/{pid}/fd/{fd}") for fd in os.listdir(f"/proc/{pid}/fd")}
     except OSError:
         return None
-    displays = set()
     with open("/proc/net/unix") as sockets:
         for line in sockets.readlines()[1:]:
             fields = line.split()
@@ -228,8 +229,8 @@ def listened_x_display(pid):
                 continue
             match = re.fullmatch(r"@?/tmp/\.X11-unix/X(\d+)", fields[7])
             if match:
-                displays.add(int(match.group(1)))
-    return f":{min(displays)}" if displays else None
+                return f":{match.group(1)}"
+    return None
 
 
 def outer(*command):
