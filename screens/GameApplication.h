@@ -5,9 +5,8 @@
 
 namespace screens {
 
-// A QApplication set up as the windows need it: the desktop id, the
-// screen-reader views of the fields, the message windows and the
-// notifications, the font stand-ins, and no quitting when
+// A QApplication set up as the windows need it: the desktop id, what a
+// screen reader needs (screens/reader/), the font stand-ins, and no quitting when
 // the last window closes (the game ends only where it says so, never because
 // its last visible window went away for a moment, as between start screen and
 // board). Make one before any window.
@@ -15,12 +14,8 @@ class GameApplication : public QApplication {
 public:
     GameApplication(int& argc, char** argv);
 
-    // Call before the application exists. On GNOME's Wayland, whose
-    // compositor frames no Wayland window, Qt would draw the frames itself,
-    // with a maximize box that acts even on the game's fixed-size windows;
-    // there the game runs through XWayland, where GNOME frames each window as
-    // its size hints ask and the windows stand at their own places. A platform
-    // the player chose (QT_QPA_PLATFORM) is kept.
+    // Call before the application exists: chooses Qt's platform where the
+    // desktop's default is wrong for the game (screens/platform/).
     static void choosePlatform();
 };
 

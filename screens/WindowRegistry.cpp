@@ -1,9 +1,9 @@
-// The window registry and the window operations.
+// Shows, hides, unloads and ends the windows, each made on its first show.
 #include "WindowRegistry.h"
 
-#include "screens/kit/ReaderFront.h"
+#include "screens/platform/WindowActivation.h"
+#include "screens/reader/ScreenReader.h"
 
-#include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
@@ -17,35 +17,18 @@ std::size_t indexOf(WindowId id) {
     return static_cast<std::size_t>(id);
 }
 
-// A Wayland client can neither raise its windows nor, on a compositor without
-// the activation protocol, activate them; X11 window managers activate a
-// window on request.
-bool onWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-// How long a compositor that offers activation may take to give it.
-constexpr int ActivationWaitMs = 300;
-
-// Maps a window anew: that brings it to the front and active on any
-// compositor, and a hidden widget keeps its state.
-void mapAnew(QWidget& window) {
-    window.hide();
-    window.show();
-}
-
 } // namespace
 
 WindowRegistry::WindowRegistry(WindowMaker makeWindow, EndHandler onEnd)
     : makeWindow_(std::move(makeWindow)), onEnd_(std::move(onEnd)) {
-    ReaderFront::follow([this]() -> const QWidget* {
+    reader::follow([this]() -> const QWidget* {
         const std::optional<WindowId> front = latestVisible();
         return front ? find(*front) : nullptr;
     });
 }
 
 WindowRegistry::~WindowRegistry() {
-    ReaderFront::follow({});
+    reader::follow({});
     for (auto& window : windows_)
         delete window.data();
 }
@@ -59,10 +42,7 @@ QWidget* WindowRegistry::show(WindowId id) {
     const bool wasVisible = slot->isVisible();
     forget(id);
     shownOrder_.push_back(id);
-    // An X11 window manager activates a window as it maps it: when one step
-    // maps two (the notice and the loss), both would take turns at being
-    // active. Only the request below activates.
-    slot->setAttribute(Qt::WA_ShowWithoutActivating, QGuiApplication::platformName() == "xcb");
+    platform::prepareToShow(*slot);
     slot->show();
     slot->raise();
     // Made active once the step that showed it is done, unless that step
@@ -99,17 +79,7 @@ void WindowRegistry::hide(WindowId id) {
 }
 
 void WindowRegistry::activate(WindowId id) {
-    QWidget& window = *find(id);
-    window.activateWindow();
-    if (window.isActiveWindow() || !onWayland())
-        return;
-    // Qt asks the compositor for activation through its activation protocol,
-    // where one is offered, and the answer comes later: only a window that is
-    // still the one to be active, and did not become so, is mapped anew.
-    QTimer::singleShot(ActivationWaitMs, &window, [this, id, &window] {
-        if (!ended_ && !window.isActiveWindow() && latestVisible() == id)
-            mapAnew(window);
-    });
+    platform::activate(*find(id), [this, id] { return !ended_ && latestVisible() == id; });
 }
 
 std::optional<WindowId> WindowRegistry::latestVisible() const {

@@ -1,7 +1,7 @@
 // Every window of the game known by its name, created on its first show, at most once.
 #pragma once
 
-#include "screens/kit/WindowOperations.h"
+#include "screens/widgets/WindowOperations.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -37,12 +37,8 @@ public:
 
 private:
     void forget(WindowId id);
-    // Makes the window, which is on the screen, the active one. Where asking
-    // is not enough, as on weston, which offers no activation protocol and
-    // may leave the keyboard with no window, the window is mapped anew: at
-    // once where Qt cannot ask the compositor, else when it has not become
-    // active a moment after asking. A compositor that activates it never
-    // sees it mapped anew.
+    // Makes the window, which is on the screen, the active one, as the
+    // desktop allows (screens/platform/WindowActivation.h).
     void activate(WindowId id);
     // The window shown last that is still on the screen, if any.
     std::optional<WindowId> latestVisible() const;

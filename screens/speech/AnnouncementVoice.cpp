@@ -15,7 +15,7 @@ std::unique_ptr<ReaderVoice> ReaderVoice::forWindow(QWidget& window) {
     return std::make_unique<AnnouncementVoice>(window);
 }
 
-QAccessibleInterface* ReaderVoice::readerInterface(const QString&, QObject*) {
+QAccessibleInterface* ReaderVoice::readerView(const QString&, QObject*) {
     return nullptr;
 }
 

@@ -16,9 +16,9 @@ constexpr char LabelName[] = "kuulutus";
 // and the application as its parent. Orca 43 says a notification's window
 // first, and a dialog with its whole text: in the window, the sentence would
 // bring the notice's or the outcome window's text back once more.
-class NotificationAccessible : public QAccessibleWidget {
+class NotificationReaderView : public QAccessibleWidget {
 public:
-    explicit NotificationAccessible(QLabel* label)
+    explicit NotificationReaderView(QLabel* label)
         : QAccessibleWidget(label, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override {
@@ -64,10 +64,10 @@ std::unique_ptr<ReaderVoice> ReaderVoice::forWindow(QWidget& window) {
     return std::make_unique<NotificationVoice>(window);
 }
 
-QAccessibleInterface* ReaderVoice::readerInterface(const QString&, QObject* object) {
+QAccessibleInterface* ReaderVoice::readerView(const QString&, QObject* object) {
     auto* label = qobject_cast<QLabel*>(object);
     if (label && label->objectName() == QLatin1String(LabelName))
-        return new NotificationAccessible(label);
+        return new NotificationReaderView(label);
     return nullptr;
 }
 

@@ -28,7 +28,7 @@ public:
 
     // The screen reader's view of the voice's own objects, for
     // QAccessible::installFactory; null for any other object.
-    static QAccessibleInterface* readerInterface(const QString& className, QObject* object);
+    static QAccessibleInterface* readerView(const QString& className, QObject* object);
 };
 
 } // namespace screens

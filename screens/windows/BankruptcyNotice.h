@@ -1,7 +1,7 @@
 // The bankruptcy notice: which company went bankrupt.
 #pragma once
 
-#include "screens/kit/GameWindow.h"
+#include "screens/widgets/GameWindow.h"
 
 class QLabel;
 

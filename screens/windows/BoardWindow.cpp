@@ -5,11 +5,11 @@
 #include "MessageWindowTexts.h"
 #include "market/MonthRecord.h"
 #include "market/Trading.h"
-#include "screens/kit/FieldLabel.h"
-#include "screens/kit/QtText.h"
-#include "screens/kit/Twips.h"
 #include "screens/speech/Announcer.h"
 #include "screens/speech/BoardSpeech.h"
+#include "screens/widgets/FieldLabel.h"
+#include "screens/widgets/QtText.h"
+#include "screens/widgets/Twips.h"
 
 #include <QAction>
 #include <QLabel>
@@ -213,7 +213,7 @@ void BoardWindow::nextMonth() {
     showState();
     QWidget* front = windows().find(frontAfter(news));
     // The outcome's text stays in the month's sentence even where its window
-    // reads it as it opens: Orca 48 now and then reads only the window's
+    // reads it as it opens: a screen reader may read only the window's
     // focused button, and the player must hear how the game ended.
     Announcer::of(front ? *front : *this)
         .announce(toQString(monthSentence(state_, news, MessageWindowTexts)));

@@ -1,10 +1,10 @@
 // The board: money, six company rows, trading and the month step.
 #pragma once
 
-#include "GameRequests.h"
+#include "WindowRequests.h"
 #include "market/BoardState.h"
 #include "market/RandomSource.h"
-#include "screens/kit/GameWindow.h"
+#include "screens/widgets/GameWindow.h"
 
 #include <array>
 #include <cstddef>
@@ -52,7 +52,7 @@ private:
 
     market::BoardState state_ = market::BoardState::initial();
     std::unique_ptr<market::RandomSource> random_;
-    GameRequests requests_;
+    WindowRequests requests_;
     QLabel* money_ = nullptr;
     std::array<CompanyWidgets, market::CompanyCount> companies_{};
 };

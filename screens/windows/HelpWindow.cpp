@@ -1,8 +1,8 @@
-// The help window.
+// The help window: the rules in a scrolling text box, and the button that hides it.
 #include "HelpWindow.h"
 
 #include "HelpText.h"
-#include "screens/kit/Twips.h"
+#include "screens/widgets/Twips.h"
 
 #include <QPushButton>
 #include <array>

@@ -1,7 +1,7 @@
 // The help window `helppi`: the rules in a scrolling text and "Okei asia selvä".
 #pragma once
 
-#include "screens/kit/GameWindow.h"
+#include "screens/widgets/GameWindow.h"
 
 namespace screens {
 

@@ -1,4 +1,4 @@
-// The outcome windows' common build.
+// What the loss and win windows share: their picture, its text, and "OK".
 #include "OutcomeWindow.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // What the loss and win windows share: a picture with its text, and "OK", which ends the program.
 #pragma once
 
-#include "screens/kit/GameWindow.h"
+#include "screens/widgets/GameWindow.h"
 
 namespace screens {
 

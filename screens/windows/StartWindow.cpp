@@ -1,7 +1,7 @@
-// The start screen.
+// The start screen: the banner and its three buttons, each one window operation.
 #include "StartWindow.h"
 
-#include "screens/kit/Twips.h"
+#include "screens/widgets/Twips.h"
 
 #include <QPushButton>
 #include <array>

@@ -1,7 +1,7 @@
 // The start screen `Form1`: the title banner and "Pelaamaan", "Info", "Lopetus".
 #pragma once
 
-#include "screens/kit/GameWindow.h"
+#include "screens/widgets/GameWindow.h"
 
 namespace screens {
 

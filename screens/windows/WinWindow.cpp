@@ -2,7 +2,7 @@
 #include "WinWindow.h"
 
 #include "MessageWindowTexts.h"
-#include "screens/kit/Twips.h"
+#include "screens/widgets/Twips.h"
 
 #include <array>
 

@@ -14,7 +14,7 @@
 #include "screens/Game.h"
 #include "screens/GameApplication.h"
 #include "screens/WindowRegistry.h"
-#include "screens/kit/QtText.h"
+#include "screens/widgets/QtText.h"
 #include "screens/speech/Announcer.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/CompanyControlNames.h"

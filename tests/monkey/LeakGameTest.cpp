@@ -4,7 +4,7 @@
 #include "ScriptedRandom.h"
 #include "screens/Game.h"
 #include "screens/WindowRegistry.h"
-#include "screens/kit/QtText.h"
+#include "screens/widgets/QtText.h"
 #include "screens/windows/BankruptcyNotice.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/HelpWindow.h"

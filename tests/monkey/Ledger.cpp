@@ -3,7 +3,7 @@
 
 #include "CentsText.h"
 #include "market/CompanyTable.h"
-#include "screens/kit/QtText.h"
+#include "screens/widgets/QtText.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/CompanyControlNames.h"
 

@@ -7,7 +7,7 @@
 #include "WorldCheck.h"
 #include "screens/Game.h"
 #include "screens/WindowRegistry.h"
-#include "screens/kit/QtText.h"
+#include "screens/widgets/QtText.h"
 #include "screens/windows/BoardWindow.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // What a screen reader finds in every window, shown or hidden, and the game by keyboard alone.
 #include "GameFixture.h"
 #include "ReaderListening.h"
-#include "screens/kit/ReaderFront.h"
+#include "screens/reader/BehindWindowFilter.h"
 #include "screens/windows/BankruptcyNotice.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/HelpWindow.h"
@@ -270,13 +270,13 @@ void recordFocus(QAccessibleEvent* event) {
         focusedWindows.push_back(widget->window());
 }
 
-class ReaderFrontTest : public AccessibilityTest {
+class BehindWindowFilterTest : public AccessibilityTest {
 protected:
     void SetUp() override {
         focusedWindows.clear();
         ASSERT_NO_FATAL_FAILURE(testing_support::listenAsAScreenReader());
         QAccessible::installUpdateHandler(&recordFocus);
-        screens::ReaderFront::install();
+        screens::BehindWindowFilter::install();
     }
 
     void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
@@ -285,7 +285,7 @@ protected:
 // A window manager may give the focus to a window behind the one in front
 // (the notice behind the loss, as the board is hidden): the reader must stay
 // with the front window.
-TEST_F(ReaderFrontTest, AWindowBehindTheFrontOneNeverTakesTheReadersFocus) {
+TEST_F(BehindWindowFilterTest, AWindowBehindTheFrontOneNeverTakesTheReadersFocus) {
     showActive(WindowId::Start);
     click(control(WindowId::Start, screens::StartWindow::PlayButton));
     QWidget* board = windows.find(WindowId::Board);

@@ -1,7 +1,7 @@
 // Every control's place and size, the windows' places, z-order, looks and fonts.
 #include "GameFixture.h"
-#include "screens/kit/GameWindow.h"
-#include "screens/kit/Twips.h"
+#include "screens/widgets/GameWindow.h"
+#include "screens/widgets/Twips.h"
 #include "screens/windows/CompanyControlNames.h"
 
 #include <QFontInfo>

@@ -1,8 +1,8 @@
 // Whole games through real clicks with scripted months: bankruptcies, the loss and the win.
 #include "GameFixture.h"
 #include "market/CompanyTable.h"
-#include "screens/kit/QtText.h"
-#include "screens/kit/WindowId.h"
+#include "screens/widgets/QtText.h"
+#include "screens/widgets/WindowId.h"
 #include "screens/windows/BankruptcyNotice.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/CompanyControlNames.h"

@@ -2,9 +2,9 @@
 #include "GameFixture.h"
 #include "assets/Pictures.h"
 #include "screens/WindowRegistry.h"
-#include "screens/kit/Twips.h"
+#include "screens/widgets/Twips.h"
 #include "screens/windows/BankruptcyNotice.h"
-#include "screens/windows/GameRequests.h"
+#include "screens/windows/WindowRequests.h"
 #include "screens/windows/OutcomeWindow.h"
 
 #include <QApplication>
@@ -158,7 +158,7 @@ protected:
 TEST_F(OutcomeWindows, NoticeNeverDrawsItsDesignTextAndKeepsTheNameWhenHidden) {
     NamePaintRecorder recorder;
     qApp->installEventFilter(&recorder);
-    screens::GameRequests requests(windows);
+    screens::WindowRequests requests(windows);
     requests.bankruptcyNotice("Karkki King Oy");
     QWidget* notice = windows.find(WindowId::Bankruptcy);
     ASSERT_NE(notice, nullptr);

@@ -3,7 +3,7 @@
 #include "GameFixture.h"
 #include "ReaderListening.h"
 #include "market/CompanyTable.h"
-#include "screens/kit/WindowId.h"
+#include "screens/widgets/WindowId.h"
 #include "screens/speech/Announcer.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/CompanyControlNames.h"

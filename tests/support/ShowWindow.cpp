@@ -18,8 +18,8 @@
 #include "market/RandomSource.h"
 #include "screens/Game.h"
 #include "screens/GameApplication.h"
-#include "screens/kit/GameWindow.h"
-#include "screens/kit/QtText.h"
+#include "screens/widgets/GameWindow.h"
+#include "screens/widgets/QtText.h"
 
 #include <QEvent>
 #include <QJsonArray>

@@ -3,7 +3,6 @@
 
 #include "ControlMaker.h"
 #include "QtText.h"
-#include "WindowReaderView.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -30,14 +29,6 @@ GameWindow::GameWindow(WindowOperations& windows, WindowId id, QSize clientSize,
     setWindowIcon(pictures::programIcon());
     setGeometry(QRect(firstPlace, clientSize));
     setFixedSize(clientSize);
-}
-
-QAccessibleInterface* GameWindow::readerInterface(const QString&, QObject* object) {
-    auto* window = qobject_cast<GameWindow*>(object);
-    if (window == nullptr)
-        return nullptr;
-    return new WindowReaderView(window, isMessageWindow(window->id()) ? QAccessible::Dialog
-                                                                      : QAccessible::Client);
 }
 
 QWidget* GameWindow::attachMenuBar(QMenuBar* menuBar) {

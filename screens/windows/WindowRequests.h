@@ -2,13 +2,13 @@
 #pragma once
 
 #include "market/ScreenRequests.h"
-#include "screens/kit/WindowOperations.h"
+#include "screens/widgets/WindowOperations.h"
 
 namespace screens {
 
-class GameRequests final : public market::ScreenRequests {
+class WindowRequests final : public market::ScreenRequests {
 public:
-    explicit GameRequests(WindowOperations& windows) : windows_(windows) {}
+    explicit WindowRequests(WindowOperations& windows) : windows_(windows) {}
 
     // Shows the notice (creating it on its first show) and writes the
     // company's name into it before it is drawn.

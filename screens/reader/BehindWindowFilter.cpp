@@ -1,12 +1,12 @@
 // Keeps the screen reader on the game window in front.
-#include "ReaderFront.h"
+#include "BehindWindowFilter.h"
 
-#include "GameWindow.h"
+#include "screens/widgets/GameWindow.h"
 
 #include <QAccessible>
 #include <utility>
 
-namespace screens::ReaderFront {
+namespace screens::BehindWindowFilter {
 
 namespace {
 
@@ -55,4 +55,4 @@ void follow(FrontWindow inFront) {
     front = std::move(inFront);
 }
 
-} // namespace screens::ReaderFront
+} // namespace screens::BehindWindowFilter

@@ -1,22 +1,22 @@
 // The notice, loss and win requests of the month step.
-#include "GameRequests.h"
+#include "WindowRequests.h"
 
 #include "BankruptcyNotice.h"
-#include "screens/kit/QtText.h"
+#include "screens/widgets/QtText.h"
 
 namespace screens {
 
-void GameRequests::bankruptcyNotice(std::string_view companyName) {
+void WindowRequests::bankruptcyNotice(std::string_view companyName) {
     if (auto* notice = windows_.showAs<BankruptcyNotice>(WindowId::Bankruptcy))
         notice->setCompanyName(toQString(companyName));
 }
 
-void GameRequests::loss() {
+void WindowRequests::loss() {
     windows_.hide(WindowId::Board);
     windows_.show(WindowId::Loss);
 }
 
-void GameRequests::win() {
+void WindowRequests::win() {
     windows_.hide(WindowId::Board);
     windows_.show(WindowId::Win);
 }

@@ -15,14 +15,14 @@ namespace screens {
 // Qt gives the shortcut alone ("F1"), which Orca takes for the full path of
 // menu keys and does not say. This item gives the mnemonic, the full path
 // and the shortcut, as "h;<Alt>p:h;F1", and Orca says the shortcut with the item.
-class MenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuItemReaderView final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    MenuItemAccessible(QMenu* menu, QAction* action);
+    MenuItemReaderView(QMenu* menu, QAction* action);
 
     // The view of an action with a shortcut in a menu, for
     // QAccessible::installFactory; null for any other object, which keeps
     // Qt's own view.
-    static QAccessibleInterface* readerInterface(const QString& className, QObject* object);
+    static QAccessibleInterface* readerView(const QString& className, QObject* object);
 
     // The item's key binding: mnemonic, full path and shortcut, as the
     // parts of the key binding a reader asks for.

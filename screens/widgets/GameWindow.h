@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-class QAccessibleInterface;
 class QMenuBar;
 
 namespace screens {
@@ -32,12 +31,6 @@ public:
                FrameClose frameClose);
 
     WindowId id() const { return id_; }
-
-    // The screen reader's view of a game window, for
-    // QAccessible::installFactory: the notice and the outcome windows are
-    // dialogs read whole as they open, and a hidden window is never active.
-    // Null for any other object, which keeps Qt's own view.
-    static QAccessibleInterface* readerInterface(const QString& className, QObject* object);
 
     // Where the client area first stands on the screen, and its size, in pixels.
     QRect firstClientArea() const { return {firstPlace_, clientSize_}; }

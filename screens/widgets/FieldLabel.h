@@ -3,8 +3,6 @@
 
 #include <QLabel>
 
-class QAccessibleInterface;
-
 namespace screens {
 
 // The money, a price or a holding. Its accessible name and description say
@@ -20,10 +18,6 @@ public:
     void setReaderAfterText(const QString& word);
     // The field as a screen reader reads it: the shown text and the word after it.
     QString readerText() const;
-
-    // The screen reader's view of a field, for QAccessible::installFactory;
-    // null for an object of any other class, which keeps Qt's own view.
-    static QAccessibleInterface* readerInterface(const QString& className, QObject* object);
 
 private:
     QString afterText_;

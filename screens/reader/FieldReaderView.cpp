@@ -1,5 +1,7 @@
-// A field's screen-reader view: read-only, its value and text the shown text.
-#include "FieldLabel.h"
+// A field as a screen reader reads it: read-only, its value and text the shown text.
+#include "FieldReaderView.h"
+
+#include "screens/widgets/FieldLabel.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -10,9 +12,9 @@ namespace {
 
 // Name and description come from the label's accessible name and
 // description; value and text are what it shows now.
-class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class FieldView final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit FieldAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit FieldView(FieldLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Value ? shown() : QAccessibleWidget::text(kind);
@@ -77,20 +79,10 @@ private:
 
 } // namespace
 
-FieldLabel::FieldLabel(QWidget* parent) : QLabel(parent) {}
-
-void FieldLabel::setReaderAfterText(const QString& word) {
-    afterText_ = word;
-}
-
-QString FieldLabel::readerText() const {
-    return afterText_.isEmpty() ? text() : text() + QStringLiteral(", ") + afterText_;
-}
-
-QAccessibleInterface* FieldLabel::readerInterface(const QString& className, QObject* object) {
-    if (className != QLatin1String(staticMetaObject.className()))
+QAccessibleInterface* fieldReaderView(const QString& className, QObject* object) {
+    if (className != QLatin1String(FieldLabel::staticMetaObject.className()))
         return nullptr;
-    return new FieldAccessible(static_cast<FieldLabel*>(object));
+    return new FieldView(static_cast<FieldLabel*>(object));
 }
 
 } // namespace screens

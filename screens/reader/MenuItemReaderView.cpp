@@ -1,5 +1,5 @@
 // A menu item with a shortcut, as a screen reader sees it.
-#include "MenuItemAccessible.h"
+#include "MenuItemReaderView.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -57,18 +57,18 @@ QMenu* menuOf(QAction* action) {
 
 } // namespace
 
-MenuItemAccessible::MenuItemAccessible(QMenu* menu, QAction* action)
+MenuItemReaderView::MenuItemReaderView(QMenu* menu, QAction* action)
     : menu_(menu), action_(action) {}
 
-QAccessibleInterface* MenuItemAccessible::readerInterface(const QString&, QObject* object) {
+QAccessibleInterface* MenuItemReaderView::readerView(const QString&, QObject* object) {
     auto* action = qobject_cast<QAction*>(object);
     if (!action || action->shortcut().isEmpty())
         return nullptr;
     QMenu* menu = menuOf(action);
-    return menu ? new MenuItemAccessible(menu, action) : nullptr;
+    return menu ? new MenuItemReaderView(menu, action) : nullptr;
 }
 
-QString MenuItemAccessible::keyBinding() const {
+QString MenuItemReaderView::keyBinding() const {
     const QString item = mnemonicLetter(action_->text());
     const QString menu = mnemonicLetter(menu_->title());
     const QString path =
@@ -76,39 +76,39 @@ QString MenuItemAccessible::keyBinding() const {
     return item + u';' + path + u';' + acceleratorText(action_->shortcut()[0]);
 }
 
-bool MenuItemAccessible::isValid() const {
+bool MenuItemReaderView::isValid() const {
     return menu_ && action_;
 }
 
-QObject* MenuItemAccessible::object() const {
+QObject* MenuItemReaderView::object() const {
     return action_;
 }
 
-QWindow* MenuItemAccessible::window() const {
+QWindow* MenuItemReaderView::window() const {
     return menu_->window()->windowHandle();
 }
 
-QAccessibleInterface* MenuItemAccessible::childAt(int, int) const {
+QAccessibleInterface* MenuItemReaderView::childAt(int, int) const {
     return nullptr;
 }
 
-QAccessibleInterface* MenuItemAccessible::parent() const {
+QAccessibleInterface* MenuItemReaderView::parent() const {
     return QAccessible::queryAccessibleInterface(menu_);
 }
 
-QAccessibleInterface* MenuItemAccessible::child(int) const {
+QAccessibleInterface* MenuItemReaderView::child(int) const {
     return nullptr;
 }
 
-int MenuItemAccessible::childCount() const {
+int MenuItemReaderView::childCount() const {
     return 0;
 }
 
-int MenuItemAccessible::indexOfChild(const QAccessibleInterface*) const {
+int MenuItemReaderView::indexOfChild(const QAccessibleInterface*) const {
     return -1;
 }
 
-QString MenuItemAccessible::text(QAccessible::Text kind) const {
+QString MenuItemReaderView::text(QAccessible::Text kind) const {
     switch (kind) {
     case QAccessible::Name:
         return withoutMarks(action_->text());
@@ -119,18 +119,18 @@ QString MenuItemAccessible::text(QAccessible::Text kind) const {
     }
 }
 
-void MenuItemAccessible::setText(QAccessible::Text, const QString&) {}
+void MenuItemReaderView::setText(QAccessible::Text, const QString&) {}
 
-QRect MenuItemAccessible::rect() const {
+QRect MenuItemReaderView::rect() const {
     const QRect place = menu_->actionGeometry(action_);
     return {menu_->mapToGlobal(place.topLeft()), place.size()};
 }
 
-QAccessible::Role MenuItemAccessible::role() const {
+QAccessible::Role MenuItemReaderView::role() const {
     return QAccessible::MenuItem;
 }
 
-QAccessible::State MenuItemAccessible::state() const {
+QAccessible::State MenuItemReaderView::state() const {
     QAccessible::State state;
     state.invisible = !menu_->isVisible() || !action_->isVisible();
     state.focused = menu_->activeAction() == action_;
@@ -138,23 +138,23 @@ QAccessible::State MenuItemAccessible::state() const {
     return state;
 }
 
-void* MenuItemAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* MenuItemReaderView::interface_cast(QAccessible::InterfaceType type) {
     return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
                                                 : nullptr;
 }
 
-QStringList MenuItemAccessible::actionNames() const {
+QStringList MenuItemReaderView::actionNames() const {
     return {pressAction()};
 }
 
-void MenuItemAccessible::doAction(const QString& actionName) {
+void MenuItemReaderView::doAction(const QString& actionName) {
     if (actionName != pressAction() || !action_->isEnabled())
         return;
     menu_->hide();
     action_->trigger();
 }
 
-QStringList MenuItemAccessible::keyBindingsForAction(const QString& actionName) const {
+QStringList MenuItemReaderView::keyBindingsForAction(const QString& actionName) const {
     if (actionName != pressAction())
         return {};
     return {keyBinding()};
