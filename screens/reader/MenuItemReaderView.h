@@ -13,8 +13,10 @@ namespace screens {
 
 // A menu item as Qt shows it to a screen reader, but for its key binding:
 // Qt gives the shortcut alone ("F1"), which Orca takes for the full path of
-// menu keys and does not say. This item gives the mnemonic, the full path
-// and the shortcut, as "h;<Alt>p:h;F1", and Orca says the shortcut with the item.
+// menu keys and does not say (Orca 43 with Qt 6.4 on Debian 12). This item
+// gives the mnemonic, the full path and the shortcut, as "h;<Alt>p:h;F1", and
+// Orca says the shortcut with the item ("Helppi F1."). Guarded by
+// SpokenTest's key bindings and desktop_orca_play's menu moments.
 class MenuItemReaderView final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     MenuItemReaderView(QMenu* menu, QAction* action);
