@@ -1,18 +1,20 @@
 #!/usr/bin/python3
 """Plays two whole games with the real Orca screen reader, keys only, and checks what it says.
 
-Usage (as any user, root too, in a session bus):
-    dbus-run-session -- orca_play.py SCRIPTED_GAME [TRANSCRIPT]
+Usage (as any user, root too):
+    orca_play.py SCRIPTED_GAME [TRANSCRIPT]
 
 SCRIPTED_GAME is the game with scripted months: "lose" reaches a bankruptcy,
 then another with the loss in one month, "win" the win. Each game has an Orca
-of its own. The test starts its own X server
-(Xvfb), openbox, speech-dispatcher with a module that appends every
-utterance to a file, and Orca with its default settings, all in a temporary
-home; it presses keys with xdotool (a burst through XTest, timed by the X
-server) and, after each key, waits until Orca has said what the player must
-hear. It writes what Orca said at each moment to
-TRANSCRIPT, if given, and to its output.
+of its own. The test runs in a desktop session of its own (desktop_session.py
+--session-bus: an X server and buses no other program reaches, and processes
+apart, so that its Orca neither ends nor is ended by another Orca on the
+machine, in a chroot either); it starts openbox, speech-dispatcher with a
+module that appends every utterance to a file, and Orca with its default
+settings, all in a temporary home; it presses keys with xdotool (a burst
+through XTest, timed by the X server) and, after each key, waits until Orca
+has said what the player must hear. It writes what Orca said at each moment
+to TRANSCRIPT, if given, and to its output.
 """
 import os
 import shutil
@@ -22,7 +24,8 @@ import sys
 import tempfile
 import time
 
-from desktop_session import press_key, start_x_server, stop, wait_for, wait_until_quiet
+from desktop_session import (in_session, press_key, run_in_session, stop, wait_for,
+                             wait_until_quiet)
 
 TIMEOUT = 20.0
 
@@ -38,6 +41,22 @@ BURST_APART_MS = 20
 NOTICE_HEARD_MOST = 2
 # The outcome's text: as its window opens, and at the end of the month's sentence.
 OUTCOME_HEARD_MOST = 2
+
+# Orca's launcher, run by its own interpreter, with the process named otherwise than
+# "orca". An Orca starting ends every process of its user by that name that it sees,
+# and one that then still sees another gives up. The session's process namespace
+# hides every other Orca from the test's, but not the test's from an Orca outside
+# any (a player's, or a test's of an older checkout). Orca names its process
+# through setproctitle where it finds it, so it finds this one's.
+ORCA_UNDER_OWN_NAME = """
+import ctypes, runpy, sys, types
+def setproctitle(_name):
+    ctypes.CDLL(None).prctl(15, b"orca-of-a-test", 0, 0, 0)
+sys.modules["setproctitle"] = types.ModuleType("setproctitle")
+sys.modules["setproctitle"].setproctitle = setproctitle
+sys.argv = sys.argv[1:]
+runpy.run_path(sys.argv[0], run_name="__main__")
+"""
 
 SPEECHD_CONF = """\
 AddModule "file" "sd_generic" "file.conf"
@@ -68,7 +87,7 @@ ctl.!default { type hw card 0 }
 
 
 class Session:
-    """The desktop of one test: X server, window manager, speech and Orca."""
+    """The desktop of one test on its session's X server: window manager, speech and Orca."""
 
     def __init__(self, home):
         self.home = home
@@ -106,9 +125,6 @@ class Session:
         return process
 
     def start_desktop(self):
-        with open(os.path.join(self.home, "xvfb.log"), "w") as log:
-            server, self.env["DISPLAY"] = start_x_server(stdout=log, stderr=subprocess.STDOUT)
-        self.processes.append(("xvfb", server))
         # The accessibility bus, which the session bus starts on first use, keeps its socket
         # in the temporary home too: in the caller's it would clash with another test's.
         subprocess.run(["dbus-update-activation-environment"] + [
@@ -122,7 +138,10 @@ class Session:
 
     def start_orca(self, name):
         """Starts Orca with its default settings; returns once it has said it is on."""
-        orca = self.start(name, ["orca", "--replace"])
+        launcher = shutil.which("orca")
+        with open(launcher, "rb") as script:
+            interpreter = script.readline().decode()[2:].split()
+        orca = self.start(name, interpreter + ["-c", ORCA_UNDER_OWN_NAME, launcher, "--replace"])
         self.expect("Orca starts", ["Screen reader on"])
         return orca
 
@@ -350,6 +369,9 @@ def play_winning_game(session, game):
 
 
 def main():
+    if not in_session():
+        return run_in_session([sys.executable, os.path.abspath(__file__), *sys.argv[1:]],
+                              session_bus=True)
     game = sys.argv[1]
     home = tempfile.mkdtemp(prefix="orca-play-")
     session = Session(home)

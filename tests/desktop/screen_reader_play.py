@@ -2,7 +2,7 @@
 """Plays the game the way a screen-reader user does, over AT-SPI.
 
 Usage (in a session bus and an X server):
-    dbus-run-session -- desktop_session.py -- screen_reader_play.py PROGRAM
+    desktop_session.py --session-bus -- screen_reader_play.py PROGRAM
 
 Starts the game with the accessibility bridge on, presses "Pelaamaan",
 reads the money and every price and holding of the board by their Finnish

@@ -2,19 +2,28 @@
 """The X-server tests' desktop: an X server of their own, the game's windows and
 controls on it, keys and clicks as a player sends them, and the one way they wait.
 
-As a program it runs a command in an Xvfb of its own and exits with the
-command's status:
+As a program it runs a command in a desktop session of its own and exits with
+the command's status:
 
-    desktop_session.py [--screen WIDTHxHEIGHT] -- COMMAND [ARGUMENTS...]
+    desktop_session.py [--screen WIDTHxHEIGHT] [--session-bus] -- COMMAND [ARGUMENTS...]
 
-Xvfb picks a free display itself (-displayfd), so tests run side by side each
-on their own display.
+The session is an Xvfb, a runtime folder and, with --session-bus, a D-Bus
+session bus, none of which any other program on the machine can reach, in
+chroots too: the session runs in network, process and mount namespaces of its
+own. The network namespace holds the X servers' abstract sockets
+(@/tmp/.X11-unix/X0), which a chroot shares with the machine, and the bus's;
+the mount namespace a /tmp/.X11-unix of its own; and in the process namespace
+a program that looks for others of its name (Orca, which ends every other Orca
+of the user) finds only the session's. Where the machine gives no namespaces
+(no root and no user namespaces), the session runs without them and says so.
 """
 import ctypes
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import window_description
@@ -258,22 +267,115 @@ def stop(process, grace=3):
             process.wait()
 
 
-def main(arguments):
-    screen = DEFAULT_SCREEN
-    if arguments[:1] == ["--screen"]:
-        screen, arguments = arguments[1], arguments[2:]
-    if arguments[:1] == ["--"]:
-        arguments = arguments[1:]
-    if not arguments:
-        sys.exit("usage: desktop_session.py [--screen WIDTHxHEIGHT] -- COMMAND [ARGUMENTS...]")
+# Marks a command's environment as a session's of this program's own.
+SESSION_MARK = "KURSSIRALLI_DESKTOP_SESSION"
+# Where X servers keep their sockets on the file system.
+X_SOCKETS = "/tmp/.X11-unix"
+# Tells the session in its namespaces that a mount there would reach the machine's.
+SHARED_MOUNTS = "--shared-mounts"
+
+
+def in_session():
+    """Whether this process runs in a desktop session of this program's."""
+    return SESSION_MARK in os.environ
+
+
+def run_in_session(command, screen=DEFAULT_SCREEN, session_bus=False):
+    """Runs the command in a desktop session of its own (see the module's text);
+    returns its exit status."""
+    return main(["--screen", screen] + (["--session-bus"] if session_bus else [])
+                + ["--", *command])
+
+
+def namespaces():
+    """(command, private): the unshare command line that gives a command network,
+    process and mount namespaces of its own, as the first process of the process
+    namespace, with a /proc of that namespace, all ended when unshare ends; and
+    whether mounts in them stay there. Where the root folder is no mount point
+    of its own (a chroot into a mere folder) they would reach the machine's.
+    Without root the namespaces come in a user namespace, as root. None when the
+    machine gives no namespaces."""
+    command = ["unshare", "--net", "--pid", "--fork", "--kill-child", "--mount-proc"]
+    if os.geteuid() != 0:
+        command[1:1] = ["--user", "--map-root-user"]
+    for private in (True, False):
+        tried = command + ([] if private else ["--propagation", "unchanged"])
+        try:
+            probe = subprocess.run(tried + ["true"], capture_output=True,
+                                   timeout=CLIENT_TIMEOUT)
+        except (OSError, subprocess.TimeoutExpired):
+            return None
+        if probe.returncode == 0:
+            return tried, private
+    return None
+
+
+def run_as_init(command, environment):
+    """Runs the command; returns its exit status as a shell gives it. As the first
+    process of a process namespace it also reaps every process left to it, as
+    an init does, until the command ends."""
+    child = subprocess.Popen(command, env=environment)
+    if os.getpid() != 1:
+        status = child.wait()
+    else:
+        while True:
+            pid, wait_status = os.wait()
+            if pid == child.pid:
+                status = child.returncode = os.waitstatus_to_exitcode(wait_status)
+                break
+    return status if status >= 0 else 128 - status
+
+
+def session(command, screen, session_bus, own_mounts):
+    """The session: its own socket folder for X servers where it may mount one, its
+    Xvfb and runtime folder, and the command on them."""
+    if own_mounts:
+        os.makedirs(X_SOCKETS, exist_ok=True)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777,size=1m", "x11-sockets",
+                        X_SOCKETS], check=True)
+    runtime = tempfile.mkdtemp(prefix="kurssiralli-session-")
     server, display = start_x_server(screen, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
     try:
-        environment = dict(os.environ, DISPLAY=display)
-        environment.pop("WAYLAND_DISPLAY", None)
-        return subprocess.run(arguments, env=environment).returncode
+        environment = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
+        environment[SESSION_MARK] = display
+        # A bus of the caller's, or a Wayland desktop's, is not the session's.
+        for name in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+            environment.pop(name, None)
+        if session_bus:
+            command = ["dbus-run-session", "--"] + command
+        return run_as_init(command, environment)
     finally:
         stop(server)
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def main(arguments):
+    given = list(arguments)
+    screen, session_bus, own_mounts = DEFAULT_SCREEN, False, True
+    while arguments[:1] in (["--screen"], ["--session-bus"], [SHARED_MOUNTS]):
+        if arguments[0] == "--screen":
+            screen, arguments = arguments[1], arguments[2:]
+        else:
+            session_bus = session_bus or arguments[0] == "--session-bus"
+            own_mounts = own_mounts and arguments[0] != SHARED_MOUNTS
+            arguments = arguments[1:]
+    if arguments[:1] == ["--"]:
+        arguments = arguments[1:]
+    if not arguments:
+        sys.exit("usage: desktop_session.py [--screen WIDTHxHEIGHT] [--session-bus] -- "
+                 "COMMAND [ARGUMENTS...]")
+    # The first process of a process namespace is the session's, in its namespaces.
+    if os.getpid() != 1:
+        found = namespaces()
+        if found:
+            prefix, private = found
+            return subprocess.run(prefix + [sys.executable, os.path.abspath(__file__)]
+                                  + ([] if private else [SHARED_MOUNTS]) + given).returncode
+        print("desktop_session: this machine gives no namespaces: the session's X "
+              "server, bus and processes are the machine's", file=sys.stderr)
+        own_mounts = False
+    return session(arguments, screen, session_bus, own_mounts)
 
 
 if __name__ == "__main__":
