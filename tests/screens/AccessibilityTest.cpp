@@ -38,16 +38,6 @@ protected:
     }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
-
-    // Activates the window as a compositor may, unasked.
-    static void activateByPlatform(QWidget* window) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-        QWindowSystemInterface::handleFocusWindowChanged(window->windowHandle());
-#else
-        QWindowSystemInterface::handleWindowActivated(window->windowHandle());
-#endif
-        QWindowSystemInterface::flushWindowSystemEvents();
-    }
 };
 
 TEST_F(AccessibilityTest, EveryButtonAndTextOfEveryWindowHasItsOwnName) {
@@ -246,7 +236,7 @@ TEST_P(HiddenWindowTest, NeverReportsItselfActive) {
 
     // A compositor may leave the hidden window activated, or activate it
     // late: Qt then holds it active, and the reader must not say so.
-    activateByPlatform(hidden);
+    testing_support::activateByPlatform(hidden);
     ASSERT_TRUE(hidden->isActiveWindow()) << "Qt no longer holds a hidden window active";
     EXPECT_FALSE(reader(hidden)->state().active);
     EXPECT_TRUE(reader(hidden)->state().invisible);
@@ -297,11 +287,11 @@ TEST_F(BehindWindowFilterTest, AWindowBehindTheFrontOneNeverTakesTheReadersFocus
     EXPECT_EQ(focusedWindows.back(), help) << "the front window's focus is heard";
 
     focusedWindows.clear();
-    activateByPlatform(board);
+    testing_support::activateByPlatform(board);
     ASSERT_TRUE(board->isActiveWindow());
     EXPECT_EQ(std::count(focusedWindows.begin(), focusedWindows.end(), board), 0);
 
-    activateByPlatform(help);
+    testing_support::activateByPlatform(help);
     ASSERT_TRUE(help->isActiveWindow());
     EXPECT_EQ(std::count(focusedWindows.begin(), focusedWindows.end(), help), 1);
 }

@@ -80,32 +80,13 @@ protected:
 
     QAccessible::UpdateHandler atStart = nullptr;
 
-    // Whether no loaded window waits to say anything more.
-    bool quiet() const {
-        for (WindowId id : screens::AllWindows) {
-            QWidget* window = windows.find(id);
-            auto* announcer = window ? window->findChild<screens::Announcer*>() : nullptr;
-            if (announcer && announcer->isWaiting())
-                return false;
-        }
-        return true;
-    }
+    bool quiet() const { return testing_support::nothingLeftToSay(windows); }
 
     // Waits until the window is active and nothing more waits to be said.
     void settle(WindowId id) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(id)))
             << screens::windowName(id) << " never became active";
         ASSERT_TRUE(QTest::qWaitFor([this] { return quiet(); }));
-    }
-
-    // Activates the window as a compositor may, unasked.
-    static void activateByPlatform(QWidget* window) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-        QWindowSystemInterface::handleFocusWindowChanged(window->windowHandle());
-#else
-        QWindowSystemInterface::handleWindowActivated(window->windowHandle());
-#endif
-        QWindowSystemInterface::flushWindowSystemEvents();
     }
 
     // A month on the board, and what it says said.
@@ -264,9 +245,9 @@ TEST_P(BehindTheFrontWindow, TellsTheReaderNothingOfTheWindowBehind) {
     reported.clear();
     openHelpByF1();
     QWidget* help = windows.find(WindowId::Help);
-    activateByPlatform(board);
+    testing_support::activateByPlatform(board);
     ASSERT_TRUE(board->isActiveWindow());
-    activateByPlatform(help);
+    testing_support::activateByPlatform(help);
     ASSERT_TRUE(help->isActiveWindow());
 
     const bool focus = GetParam() == Path::Focus;

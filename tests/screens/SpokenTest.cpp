@@ -3,8 +3,8 @@
 #include "GameFixture.h"
 #include "ReaderListening.h"
 #include "market/CompanyTable.h"
-#include "screens/widgets/WindowId.h"
 #include "screens/speech/Announcer.h"
+#include "screens/widgets/WindowId.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/CompanyControlNames.h"
 #include "screens/windows/StartWindow.h"
@@ -133,16 +133,7 @@ protected:
 
     Heard opening;
 
-    // Whether no loaded window waits to say anything more.
-    bool quiet() const {
-        for (WindowId id : screens::AllWindows) {
-            QWidget* window = windows.find(id);
-            auto* announcer = window ? window->findChild<screens::Announcer*>() : nullptr;
-            if (announcer && announcer->isWaiting())
-                return false;
-        }
-        return true;
-    }
+    bool quiet() const { return testing_support::nothingLeftToSay(windows); }
 
     // Waits until every window has said all it will, then returns the one
     // sentence heard since the last call, failing when there are more or none.
