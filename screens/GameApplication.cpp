@@ -1,6 +1,7 @@
 // Sets up the application before the first window.
 #include "GameApplication.h"
 
+#include "screens/platform/Platform.h"
 #include "screens/platform/PlatformChoice.h"
 #include "screens/reader/ScreenReader.h"
 #include "screens/widgets/GameFonts.h"
@@ -11,6 +12,7 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     // Desktops match the windows to the installed entry and icon by this id.
     setDesktopFileName(QStringLiteral(KURSSIRALLI_APP_ID));
     reader::install();
+    platform::install();
     setQuitOnLastWindowClosed(false);
     installFontStandIns();
 }

@@ -6,7 +6,8 @@
 namespace screens {
 
 // A QApplication set up as the windows need it: the desktop id, what a
-// screen reader needs (screens/reader/), the font stand-ins, and no quitting when
+// screen reader needs (screens/reader/), what the game follows of the desktop
+// (screens/platform/), the font stand-ins, and no quitting when
 // the last window closes (the game ends only where it says so, never because
 // its last visible window went away for a moment, as between start screen and
 // board). Make one before any window.

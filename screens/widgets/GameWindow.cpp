@@ -5,6 +5,7 @@
 #include "QtText.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -60,6 +61,9 @@ void GameWindow::addControls(QWidget* parent, std::span<const ControlRow> rows) 
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlRow& row : rows) {
         QWidget* control = makeControl(parent, row);
+        if (row.kind == Kind::Picture)
+            pictureControls_.push_back(
+                {qobject_cast<QLabel*>(control), std::get<pictures::Picture>(row.content)});
         if (row.focus > 0)
             focusable.emplace_back(row.focus, control);
     }
@@ -101,6 +105,22 @@ void GameWindow::keepOnScreen() {
     corner.setY(
         std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
     setGeometry(geometry().translated(corner - frame.topLeft()));
+}
+
+void GameWindow::drawPicturesForScale() {
+    const qreal scale = devicePixelRatioF();
+    for (const PictureControl& control : pictureControls_)
+        control.label->setPixmap(pictures::pixmap(control.picture, scale));
+}
+
+bool GameWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    )
+        drawPicturesForScale();
+    return QWidget::event(event);
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {

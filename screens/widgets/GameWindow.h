@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class QLabel;
 class QMenuBar;
 
 namespace screens {
@@ -63,6 +64,9 @@ protected:
     }
 
     void closeEvent(QCloseEvent* event) override;
+    // A new scale of the window's screen (a move to another screen, a new
+    // display scale or text size) draws the pictures anew for it.
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -76,6 +80,13 @@ private:
     // where larger, with the frame's top-left corner, and so its caption bar
     // and close box, on it.
     void keepOnScreen();
+    // Gives every picture control its picture drawn for the window's scale.
+    void drawPicturesForScale();
+
+    struct PictureControl {
+        QLabel* label;
+        pictures::Picture picture;
+    };
 
     WindowOperations& windows_;
     WindowId id_;
@@ -84,6 +95,7 @@ private:
     FrameClose frameClose_;
     QWidget* clientArea_ = nullptr;
     std::vector<QWidget*> focusOrder_;
+    std::vector<PictureControl> pictureControls_;
     std::optional<pictures::Picture> background_;
     bool placed_ = false;
 };

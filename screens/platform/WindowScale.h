@@ -1,0 +1,19 @@
+// Windows that take their new size and are drawn anew when a screen's scale changes.
+#pragma once
+
+namespace screens::platform {
+
+// Call once, after the application exists. A screen's scale can change while
+// the game is open: a new display scale, a move to a monitor of another
+// scale, or on X11 a new text size, which the desktop gives as the fonts'
+// resolution (Xft.dpi) and Qt takes for the scale. Qt's X11 platform then
+// keeps each window at its old size in the screen's pixels, and its fixed
+// size as the window manager knows it, so that a game window, of a fixed
+// size, is drawn at the new scale inside its old size and cut off, or (Qt
+// 6.4) not drawn anew at all. From then on, whenever a window's size in the
+// screen's pixels no longer matches its size at the screen's scale, the
+// window is given its size, and its size hints, in the new pixels, and is
+// drawn anew whole. Guarded by LiveScaleTest and desktop_x11_live_scale.
+void followScaleChanges();
+
+} // namespace screens::platform
