@@ -4,7 +4,8 @@
 namespace screens::platform {
 
 // Call once, after the application exists and before any window: the
-// windows then follow a change of the screens' scale (WindowScale.h).
+// windows then follow a change of the screens' scale (WindowScale.h) and
+// the player's light or dark choice (DesktopColours.h).
 void install();
 
 } // namespace screens::platform

@@ -64,6 +64,8 @@ void GameWindow::addControls(QWidget* parent, std::span<const ControlRow> rows) 
         if (row.kind == Kind::Picture)
             pictureControls_.push_back(
                 {qobject_cast<QLabel*>(control), std::get<pictures::Picture>(row.content)});
+        if (row.kind == Kind::Line)
+            lines_.push_back(control);
         if (row.focus > 0)
             focusable.emplace_back(row.focus, control);
     }
@@ -120,6 +122,16 @@ bool GameWindow::event(QEvent* event) {
 #endif
     )
         drawPicturesForScale();
+    if (event->type() == QEvent::PaletteChange) {
+        // A line's ground is the text colour, which it took when it was
+        // made, in every state of the window alike.
+        const QColor ink = palette().color(QPalette::Active, QPalette::WindowText);
+        for (QWidget* line : lines_) {
+            QPalette palette = line->palette();
+            palette.setColor(QPalette::Window, ink);
+            line->setPalette(palette);
+        }
+    }
     return QWidget::event(event);
 }
 

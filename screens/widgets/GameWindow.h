@@ -65,7 +65,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     // A new scale of the window's screen (a move to another screen, a new
-    // display scale or text size) draws the pictures anew for it.
+    // display scale or text size) draws the pictures anew for it, and new
+    // colours (a dark style chosen while playing) the lines in the new text colour.
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -96,6 +97,7 @@ private:
     QWidget* clientArea_ = nullptr;
     std::vector<QWidget*> focusOrder_;
     std::vector<PictureControl> pictureControls_;
+    std::vector<QWidget*> lines_;
     std::optional<pictures::Picture> background_;
     bool placed_ = false;
 };

@@ -4,24 +4,34 @@
 //   palette_check builtin [FOLDER]  under a light and a dark palette of its own
 //   palette_check desktop [FOLDER]  under the palette the desktop gives, which
 //                                   must be dark (say, GTK's Adwaita:dark)
+//   palette_check gnome [FOLDER]    under GNOME's Dark style as its desktop
+//                                   portal gives it, which the test stands
+//                                   in for on the session bus: at start, and
+//                                   chosen again while the board is open
+//                                   (Qt 6.5 on; before, exits with 77)
 //
 // Fails when a text's contrast is below 4.5:1, except the loss window's text
-// (black on its dark picture by design) and the captions of disabled buttons.
-// With FOLDER, every window's picture is saved there as PALETTE-WINDOW.png.
+// (black on its dark picture by design) and the captions of disabled buttons,
+// or a line's below 3:1. With FOLDER, every window's picture is saved there
+// as PALETTE-WINDOW.png.
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
 #include "market/CompanyTable.h"
 #include "screens/Game.h"
 #include "screens/GameApplication.h"
 #include "screens/WindowRegistry.h"
-#include "screens/widgets/QtText.h"
 #include "screens/speech/Announcer.h"
+#include "screens/widgets/QtText.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/CompanyControlNames.h"
 #include "screens/windows/StartWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -33,8 +43,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -43,6 +58,8 @@ namespace {
 using screens::WindowId;
 
 constexpr double LeastContrast = 4.5;
+// A line is no text: WCAG asks 3:1 of what is not text.
+constexpr double LeastLineContrast = 3.0;
 
 // WCAG's relative luminance of an opaque colour, 0 to 1.
 double luminance(QRgb colour) {
@@ -104,10 +121,22 @@ QImage picture(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Takes the control's text away for one drawing and puts it back: a label
+// A line of a window's table: a plain widget filled with its ground.
+bool isLine(const QWidget* control) {
+    return control->metaObject() == &QWidget::staticMetaObject && control->autoFillBackground() &&
+           !control->objectName().isEmpty();
+}
+
+// Takes the control's text away (a line: the line) for one drawing and puts it back: a label
 // loses its text; any other control draws its texts in a transparent colour,
 // which keeps its layout.
 QImage pictureWithoutText(QWidget* top, QWidget* control) {
+    if (isLine(control)) {
+        control->hide();
+        QImage bare = picture(top);
+        control->show();
+        return bare;
+    }
     if (auto* label = qobject_cast<QLabel*>(control)) {
         const QString text = label->text();
         label->setText(QString());
@@ -126,7 +155,7 @@ QImage pictureWithoutText(QWidget* top, QWidget* control) {
     return bare;
 }
 
-// The controls of a top-level widget that show a text the player reads.
+// The controls of a top-level widget that show a text the player reads, and its lines.
 std::vector<QWidget*> textControls(QWidget* top) {
     std::vector<QWidget*> found;
     if (qobject_cast<QMenu*>(top) != nullptr)
@@ -138,7 +167,7 @@ std::vector<QWidget*> textControls(QWidget* top) {
             continue;
         const auto* label = qobject_cast<QLabel*>(child);
         if ((label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(child) ||
-            qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QMenuBar*>(child))
+            qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QMenuBar*>(child) || isLine(child))
             found.push_back(child);
     }
     return found;
@@ -167,7 +196,8 @@ public:
             const QRect area(control->mapTo(top, QPoint(0, 0)), control->size());
             const Measure m = measure(drawn, pictureWithoutText(top, control), area);
             const bool isExempt = exempt(top, control);
-            const bool fault = !isExempt && m.contrast < LeastContrast;
+            const double least = isLine(control) ? LeastLineContrast : LeastContrast;
+            const bool fault = !isExempt && m.contrast < least;
             const QString name = control->objectName().isEmpty()
                                      ? QString::fromLatin1(control->metaObject()->className())
                                      : control->objectName();
@@ -202,7 +232,9 @@ void click(QWidget* window, std::string_view name) {
 // A game through every window: the start screen, the board after three
 // shares bought and a month in which Karkki King Oy goes bankrupt (with
 // the notice open), the help window and its menu, and both outcome windows.
-int playAndCheck(const QString& paletteName, const QString& folder) {
+// Before the board is measured, `meanwhile` runs, with the board open.
+int playAndCheck(const QString& paletteName, const QString& folder,
+                 const std::function<void()>& meanwhile = {}) {
     testing_support::ScriptedRandom random;
     const std::vector<int> still(market::CompanyCount, 0);
     const std::vector<bool> rise(market::CompanyCount, true);
@@ -227,6 +259,8 @@ int playAndCheck(const QString& paletteName, const QString& folder) {
           CompanyControls[1].buy, BoardWindow::MonthButton, BoardWindow::MonthButton})
         click(board, name);
     click(board, BoardWindow::MonthButton);
+    if (meanwhile)
+        meanwhile();
     checker.check(board);
     auto* menu = board->findChild<QMenu*>(screens::toQString(screens::BoardWindow::GameMenu));
     menu->adjustSize();
@@ -261,9 +295,131 @@ bool isDark(const QPalette& palette) {
            palette.color(QPalette::WindowText).lightness() > 128;
 }
 
+// The desktop portal's settings as GNOME's portal gives them, standing in on
+// the session bus in a process of its own: the appearance's colour scheme (1
+// dark, 2 light) and contrast (1 high), which a test may change while the
+// game runs; each change is signalled as the real portal signals it.
+class SettingsPortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+    Q_PROPERTY(uint version READ version)
+public:
+    using Namespaces = QMap<QString, QVariantMap>;
+
+    explicit SettingsPortal(uint colourScheme) { appearance_[ColourSchemeKey] = colourScheme; }
+    uint version() const { return 2; }
+
+public Q_SLOTS:
+    Q_SCRIPTABLE Namespaces ReadAll(const QStringList& namespaces) {
+        Namespaces found;
+        if (namespaces.isEmpty() || namespaces.contains(Appearance))
+            found[Appearance] = appearance_;
+        return found;
+    }
+    Q_SCRIPTABLE QDBusVariant ReadOne(const QString& group, const QString& key) {
+        return QDBusVariant(group == Appearance ? appearance_.value(key, 0u) : QVariant(0u));
+    }
+    Q_SCRIPTABLE QDBusVariant Read(const QString& group, const QString& key) {
+        return QDBusVariant(QVariant::fromValue(ReadOne(group, key)));
+    }
+    // The test's own: changes a setting of the appearance, as the desktop's settings do.
+    Q_SCRIPTABLE void Change(const QString& key, uint value) {
+        appearance_[key] = value;
+        emit SettingChanged(Appearance, key, QDBusVariant(value));
+    }
+
+Q_SIGNALS:
+    Q_SCRIPTABLE void SettingChanged(const QString& group, const QString& key,
+                                     const QDBusVariant& value);
+
+public:
+    static constexpr auto Appearance = "org.freedesktop.appearance";
+    static constexpr auto ColourSchemeKey = "color-scheme";
+
+private:
+    QVariantMap appearance_;
+};
+
+// Starts the stand-in portal, with the dark colour scheme, in a child
+// process; returns once it is on the bus.
+pid_t startPortal(int argc, char* argv[]) {
+    int ready[2];
+    if (pipe(ready) != 0)
+        std::exit(2);
+    const pid_t child = fork();
+    if (child != 0) {
+        close(ready[1]);
+        char answer = 0;
+        if (read(ready[0], &answer, 1) != 1 || answer != '+') {
+            std::printf("the stand-in portal did not start\n");
+            std::exit(2);
+        }
+        close(ready[0]);
+        return child;
+    }
+    close(ready[0]);
+    QCoreApplication app(argc, argv);
+    qDBusRegisterMetaType<QVariantMap>();
+    qDBusRegisterMetaType<SettingsPortal::Namespaces>();
+    SettingsPortal portal(1);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const bool up = bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                       QDBusConnection::ExportScriptableContents |
+                                           QDBusConnection::ExportAllProperties) &&
+                    bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    const char answer = up ? '+' : '-';
+    const bool told = write(ready[1], &answer, 1) == 1;
+    close(ready[1]);
+    if (!told)
+        std::_Exit(2);
+    std::_Exit(up ? app.exec() : 2);
+}
+
+// Changes a setting of the stand-in portal, and waits until the game's
+// palette is dark or light as asked.
+bool changePortal(const QString& key, uint value, bool dark) {
+    QDBusMessage change = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"),
+        QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Change"));
+    change << key << value;
+    QDBusConnection::sessionBus().call(change);
+    if (QTest::qWaitFor([dark] { return isDark(QApplication::palette()) == dark; }, 5000))
+        return true;
+    std::printf("%s %u leaves text #%06x on #%06x\n", qPrintable(key), value,
+                QApplication::palette().color(QPalette::WindowText).rgb() & 0xffffff,
+                QApplication::palette().color(QPalette::Window).rgb() & 0xffffff);
+    return false;
+}
+
+// GNOME's Dark style, which the portal gives and Qt's GTK theme does not: at
+// start; then the light style, and the dark again while the board is open.
+int checkGnomeStyles(pid_t portal, const QString& folder) {
+    if (portal == 0)
+        return 1;
+    int faults = 0;
+    if (!isDark(QApplication::palette())) {
+        std::printf("the Dark style leaves the palette light at start\n");
+        ++faults;
+    }
+    faults += playAndCheck(QStringLiteral("gnome-dark"), folder);
+    faults += changePortal(QStringLiteral("color-scheme"), 2, false) ? 0 : 1;
+    faults += playAndCheck(QStringLiteral("gnome-live"), folder, [&faults] {
+        faults += changePortal(QStringLiteral("color-scheme"), 1, true) ? 0 : 1;
+    });
+    return faults;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The portal stands in before the application starts, which asks it.
+    const bool gnome = argc > 1 && std::strcmp(argv[1], "gnome") == 0;
+    if (gnome && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)) {
+        std::printf("Qt %s has no colour scheme to follow\n", qVersion());
+        return 77;
+    }
+    const pid_t portal = gnome ? startPortal(argc, argv) : 0;
     screens::GameApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
@@ -288,10 +444,18 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         faults += playAndCheck(QStringLiteral("desktop"), folder);
+    } else if (mode == QLatin1String("gnome")) {
+        faults += checkGnomeStyles(portal, folder);
     } else {
-        std::printf("usage: palette_check builtin|desktop [FOLDER]\n");
+        std::printf("usage: palette_check builtin|desktop|gnome [FOLDER]\n");
         return 2;
     }
-    std::printf("%d texts too faint\n", faults);
+    if (portal != 0) {
+        kill(portal, SIGTERM);
+        waitpid(portal, nullptr, 0);
+    }
+    std::printf("%d faults\n", faults);
     return faults == 0 ? 0 : 1;
 }
+
+#include "PaletteCheck.moc"
