@@ -1,13 +1,21 @@
 // Follows the desktop's colour scheme: the portal's, or Qt's style hints'.
 #include "DesktopColours.h"
 
+#include "OutlinedStyle.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QStyleHints>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+#include <QAccessibilityHints>
+#endif
 #include <QVariant>
+#include <optional>
 
 namespace screens::platform {
 
@@ -18,6 +26,7 @@ constexpr auto PortalPath = "/org/freedesktop/portal/desktop";
 constexpr auto SettingsInterface = "org.freedesktop.portal.Settings";
 constexpr auto AppearanceNamespace = "org.freedesktop.appearance";
 constexpr auto ColourSchemeKey = "color-scheme";
+constexpr auto ContrastKey = "contrast";
 // How long the start waits for the portal's first answer: a running portal
 // answers at once, and the windows then open in the chosen colours.
 constexpr int PortalWaitMs = 500;
@@ -25,14 +34,19 @@ constexpr int PortalWaitMs = 500;
 // The player's light or dark choice.
 enum class Scheme { None, Light, Dark };
 
+// A setting's value from the portal, which Read() wraps in two variants
+// and ReadOne() and the change signal in one.
+uint portalValue(const QVariant& value) {
+    QVariant inner = value;
+    while (inner.canConvert<QDBusVariant>())
+        inner = qvariant_cast<QDBusVariant>(inner).variant();
+    return inner.toUInt();
+}
+
 // The player's choice as the portal's color-scheme gives it: 1 dark, 2
 // light, 0 or anything else none.
 Scheme fromPortal(const QVariant& value) {
-    QVariant inner = value;
-    // Read() wraps the value in a second variant, ReadOne() in one.
-    while (inner.canConvert<QDBusVariant>())
-        inner = qvariant_cast<QDBusVariant>(inner).variant();
-    switch (inner.toUInt()) {
+    switch (portalValue(value)) {
     case 1:
         return Scheme::Dark;
     case 2:
@@ -88,6 +102,41 @@ QPalette darkPalette() {
     return dark;
 }
 
+// Whether Qt reports that the player asked for high contrast (Qt 6.10 on).
+bool qtReportsHighContrast() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    return QGuiApplication::styleHints()->accessibility()->contrastPreference() ==
+           Qt::ContrastPreference::HighContrast;
+#else
+    return false;
+#endif
+}
+
+// Full contrast: black on white, or in the dark style white on black, texts
+// and outlines alike; the greyed texts still readable (7:1 and more) yet
+// plainly fainter than the rest (21:1).
+QPalette highContrastPalette(bool dark) {
+    const QColor ink = dark ? Qt::white : Qt::black;
+    const QColor ground = dark ? Qt::black : Qt::white;
+    QPalette full(ink, ground, ground, ink, ink, ink, ink, ground, ground);
+    full.setColor(QPalette::Midlight, ground);
+    full.setColor(QPalette::Shadow, ink);
+    full.setColor(QPalette::AlternateBase, ground);
+    full.setColor(QPalette::Highlight, ink);
+    full.setColor(QPalette::HighlightedText, ground);
+    full.setColor(QPalette::ToolTipBase, ground);
+    full.setColor(QPalette::ToolTipText, ink);
+    full.setColor(QPalette::Link, ink);
+    full.setColor(QPalette::LinkVisited, ink);
+    const QColor greyed = dark ? QColor(0xa6, 0xa6, 0xa6) : QColor(0x59, 0x59, 0x59);
+    full.setColor(QPalette::PlaceholderText, greyed);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::HighlightedText, QPalette::Mid, QPalette::Dark})
+        full.setColor(QPalette::Disabled, role, greyed);
+    full.setColor(QPalette::Disabled, QPalette::Highlight, greyed);
+    return full;
+}
+
 class ColourFollower : public QObject {
     Q_OBJECT
 public:
@@ -96,40 +145,54 @@ public:
         connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
                 &ColourFollower::follow);
 #endif
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+        connect(QGuiApplication::styleHints()->accessibility(),
+                &QAccessibilityHints::contrastPreferenceChanged, this, &ColourFollower::follow);
+#endif
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (bus.isConnected()) {
             bus.connect(QLatin1String(PortalService), QLatin1String(PortalPath),
                         QLatin1String(SettingsInterface), QStringLiteral("SettingChanged"), this,
                         SLOT(settingChanged(QString, QString, QDBusVariant)));
-            readPortal(bus);
+            if (const auto scheme = readPortal(bus, ColourSchemeKey))
+                portal_ = fromPortal(*scheme);
+            // Qt 6.10 and later report the portal's contrast too, but only
+            // after the windows have opened.
+            if (QT_VERSION >= QT_VERSION_CHECK(6, 10, 0))
+                if (const auto contrast = readPortal(bus, ContrastKey))
+                    portalHighContrast_ = portalValue(*contrast) == 1;
         }
         follow();
     }
 
 private:
-    // The portal's first answer, asked by ReadOne and, from portals before
-    // it, by Read.
-    void readPortal(QDBusConnection& bus) {
+    // The portal's first answer for the appearance's key, asked by ReadOne
+    // and, from portals before it, by Read; none where it does not answer.
+    static std::optional<QVariant> readPortal(QDBusConnection& bus, const char* key) {
         for (const char* method : {"ReadOne", "Read"}) {
             QDBusMessage ask = QDBusMessage::createMethodCall(
                 QLatin1String(PortalService), QLatin1String(PortalPath),
                 QLatin1String(SettingsInterface), QLatin1String(method));
-            ask << QLatin1String(AppearanceNamespace) << QLatin1String(ColourSchemeKey);
+            ask << QLatin1String(AppearanceNamespace) << QLatin1String(key);
             const QDBusMessage answer = bus.call(ask, QDBus::Block, PortalWaitMs);
-            if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty()) {
-                portal_ = fromPortal(answer.arguments().constFirst());
-                return;
-            }
+            if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty())
+                return answer.arguments().constFirst();
             if (answer.errorName() != QLatin1String("org.freedesktop.DBus.Error.UnknownMethod"))
-                return;
+                return std::nullopt;
         }
+        return std::nullopt;
     }
 
 private Q_SLOTS:
     void settingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-        if (group != QLatin1String(AppearanceNamespace) || key != QLatin1String(ColourSchemeKey))
+        if (group != QLatin1String(AppearanceNamespace))
             return;
-        portal_ = fromPortal(QVariant::fromValue(value));
+        if (key == QLatin1String(ColourSchemeKey))
+            portal_ = fromPortal(QVariant::fromValue(value));
+        else if (key == QLatin1String(ContrastKey) && QT_VERSION >= QT_VERSION_CHECK(6, 10, 0))
+            portalHighContrast_ = portalValue(QVariant::fromValue(value)) == 1;
+        else
+            return;
         follow();
     }
 
@@ -139,21 +202,39 @@ private:
         return portal_ != Scheme::None ? portal_ : fromStyleHints();
     }
 
-    // Takes the game's own palette away, so that the desktop's shows, and
-    // gives it again where the choice asks for one the desktop does not give.
+    // Takes the game's own colours away, so that the desktop's show, and
+    // gives them again where the choice asks for what the desktop does not
+    // give: high contrast, or a dark style on a light palette.
     void follow() {
+        if (outlined_) {
+            QApplication::setStyle(QStyleFactory::create(desktopStyle_));
+            outlined_ = false;
+        }
         if (given_) {
             QApplication::setPalette(QPalette());
             given_ = false;
         }
-        if (choice() == Scheme::Dark && !isDark(QApplication::palette())) {
+        const bool dark = choice() == Scheme::Dark;
+        if (portalHighContrast_ || qtReportsHighContrast()) {
+            desktopStyle_ = QApplication::style()->name();
+            QApplication::setStyle(new OutlinedStyle(QStyleFactory::create(desktopStyle_)));
+            outlined_ = true;
+            QApplication::setPalette(highContrastPalette(dark || isDark(QApplication::palette())));
+            given_ = true;
+        } else if (dark && !isDark(QApplication::palette())) {
             QApplication::setPalette(darkPalette());
             given_ = true;
         }
     }
 
     Scheme portal_ = Scheme::None;
+    // Whether the portal gives high contrast (read from Qt 6.10 on).
+    bool portalHighContrast_ = false;
     bool given_ = false;
+    // Whether the outlined style stands over the desktop's, and the name of
+    // the desktop's.
+    bool outlined_ = false;
+    QString desktopStyle_;
 };
 
 } // namespace

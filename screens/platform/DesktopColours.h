@@ -1,4 +1,4 @@
-// The windows' colours as the player's light or dark choice on the desktop asks.
+// The windows' colours as the player's light or dark choice, and high contrast, ask.
 #pragma once
 
 namespace screens::platform {
@@ -12,8 +12,13 @@ namespace screens::platform {
 // Dark style reaches neither Qt's GTK theme, which stays light, nor its GNOME
 // theme, which has no dark palette), the game gives a dark palette of its
 // own; with no choice made, nothing changes. Qt 6.4 has no colour scheme:
-// there the windows keep the desktop's palette. Guarded by
-// desktop_colour_scheme.
+// there the windows keep the desktop's palette. From Qt 6.10 on, where Qt
+// reports high contrast (or the portal gives it, which Qt reports only a
+// moment after the start), texts and lines are black on white (white on
+// black in the dark style), buttons and text boxes outlined in the text's
+// colour (OutlinedStyle), and greyed texts plainly fainter yet readable; on
+// Qt 6.4 and 6.8 the desktop's palette stays (GTK's HighContrast theme).
+// Guarded by desktop_gnome_dark_style and desktop_high_contrast.
 void followDesktopColours();
 
 } // namespace screens::platform

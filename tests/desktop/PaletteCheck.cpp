@@ -9,10 +9,16 @@
 //                                   in for on the session bus: at start, and
 //                                   chosen again while the board is open
 //                                   (Qt 6.5 on; before, exits with 77)
+//   palette_check contrast [FOLDER] under GNOME's High Contrast, likewise from
+//                                   the stand-in portal: at start, chosen
+//                                   again while the board is open, and in
+//                                   the Dark style (Qt 6.10 on; before, 77)
 //
 // Fails when a text's contrast is below 4.5:1, except the loss window's text
 // (black on its dark picture by design) and the captions of disabled buttons,
-// or a line's below 3:1. With FOLDER, every window's picture is saved there
+// or a line's below 3:1; in High Contrast, when a text, a line or a button's
+// outline is below 15:1, or a disabled button's caption or outline is not
+// between 4.5:1 (3:1 for the outline) and 12:1. With FOLDER, every window's picture is saved there
 // as PALETTE-WINDOW.png.
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
@@ -39,6 +45,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QStyleHints>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+#include <QAccessibilityHints>
+#endif
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -57,9 +67,24 @@ namespace {
 
 using screens::WindowId;
 
-constexpr double LeastContrast = 4.5;
-// A line is no text: WCAG asks 3:1 of what is not text.
-constexpr double LeastLineContrast = 3.0;
+// What each palette is held to, as contrasts of a text's ink (or a line's,
+// or a button's outline) against its ground; 0 where it is not measured.
+struct Rules {
+    double text = 4.5;
+    // A line is no text: WCAG asks 3:1 of what is not text.
+    double line = 3.0;
+    // The greyed caption and outline of a disabled button: readable, yet
+    // plainly fainter than an enabled one's. Exempt where 0.
+    double greyedLeast = 0;
+    double greyedMost = 0;
+    double greyedOutlineLeast = 0;
+    // An enabled button's outline.
+    double outline = 0;
+};
+
+// High contrast: texts, lines and outlines at full contrast (black on white
+// is 21:1), and a disabled button told apart at a glance.
+constexpr Rules HighContrastRules{15.0, 15.0, 4.5, 12.0, 3.0, 15.0};
 
 // WCAG's relative luminance of an opaque colour, 0 to 1.
 double luminance(QRgb colour) {
@@ -173,49 +198,87 @@ std::vector<QWidget*> textControls(QWidget* top) {
     return found;
 }
 
-// Where the game's design fixes a text's colour on a dark ground, or greys it on purpose.
+// Where the game's design fixes a text's colour on a dark ground.
 bool exempt(QWidget* top, QWidget* control) {
-    if (top->objectName() == screens::toQString(screens::windowName(WindowId::Loss)) &&
-        qobject_cast<QLabel*>(control))
-        return true;
+    return top->objectName() == screens::toQString(screens::windowName(WindowId::Loss)) &&
+           qobject_cast<QLabel*>(control);
+}
+
+// The outcome windows, whose texts and buttons stand on their pictures: a
+// fixed ground, on which the texts stay black whatever the palette.
+bool onPicture(QWidget* top) {
+    return top->objectName() == screens::toQString(screens::windowName(WindowId::Loss)) ||
+           top->objectName() == screens::toQString(screens::windowName(WindowId::Win));
+}
+
+bool greyed(QWidget* control) {
     return qobject_cast<QAbstractButton*>(control) && !control->isEnabled();
 }
 
 class Checker {
 public:
-    Checker(QString paletteName, QString folder)
-        : paletteName_(std::move(paletteName)), folder_(std::move(folder)) {}
+    Checker(QString paletteName, QString folder, const Rules& rules)
+        : paletteName_(std::move(paletteName)), folder_(std::move(folder)), rules_(rules) {}
 
-    // Measures every text control of this top-level widget.
+    // Measures every text control of this top-level widget, and where the
+    // rules ask, every button's outline.
     void check(QWidget* top) {
         QCoreApplication::processEvents();
         const QImage drawn = picture(top);
         if (!folder_.isEmpty())
             drawn.save(QDir(folder_).filePath(paletteName_ + "-" + top->objectName() + ".png"));
+        // On a picture the palette's contrast cannot hold: the default rules do.
+        const Rules rules = onPicture(top) ? Rules{} : rules_;
         for (QWidget* control : textControls(top)) {
             const QRect area(control->mapTo(top, QPoint(0, 0)), control->size());
             const Measure m = measure(drawn, pictureWithoutText(top, control), area);
-            const bool isExempt = exempt(top, control);
-            const double least = isLine(control) ? LeastLineContrast : LeastContrast;
-            const bool fault = !isExempt && m.contrast < least;
-            const QString name = control->objectName().isEmpty()
-                                     ? QString::fromLatin1(control->metaObject()->className())
-                                     : control->objectName();
-            std::printf("%-7s %s/%s: %.2f:1, ink #%06x on #%06x, %d pixels%s\n",
-                        qPrintable(paletteName_), qPrintable(top->objectName()), qPrintable(name),
-                        m.contrast, m.ink & 0xffffff, m.ground & 0xffffff, m.pixels,
-                        isExempt ? " (exempt)"
-                        : fault  ? "  <-- too faint"
-                                 : "");
-            faults_ += fault ? 1 : 0;
+            if (exempt(top, control))
+                report(top, control, "", m, 0, 0);
+            else if (greyed(control))
+                report(top, control, "", m, rules.greyedLeast, rules.greyedMost);
+            else
+                report(top, control, "", m, isLine(control) ? rules.line : rules.text, 0);
+            if (rules.outline > 0 && qobject_cast<QAbstractButton*>(control)) {
+                // The outline's top edge against the ground beneath the button.
+                control->hide();
+                const QImage bare = picture(top);
+                control->show();
+                const Measure edge =
+                    measure(drawn, bare, QRect(area.topLeft(), QSize(area.width(), 1)));
+                if (greyed(control))
+                    report(top, control, " outline", edge, rules.greyedOutlineLeast,
+                           rules.greyedMost);
+                else
+                    report(top, control, " outline", edge, rules.outline, 0);
+            }
         }
     }
 
     int faults() const { return faults_; }
+    void holdTo(const Rules& rules) { rules_ = rules; }
 
 private:
+    // Prints a measure; a fault where it is below least, or above a most
+    // that is not 0. With least 0 the measure is exempt.
+    void report(QWidget* top, QWidget* control, const char* part, const Measure& m, double least,
+                double most) {
+        const bool fault = least > 0 && (m.contrast < least || (most > 0 && m.contrast > most));
+        const QString name = control->objectName().isEmpty()
+                                 ? QString::fromLatin1(control->metaObject()->className())
+                                 : control->objectName();
+        std::printf("%-7s %s/%s%s: %.2f:1, ink #%06x on #%06x, %d pixels%s\n",
+                    qPrintable(paletteName_), qPrintable(top->objectName()), qPrintable(name), part,
+                    m.contrast, m.ink & 0xffffff, m.ground & 0xffffff, m.pixels,
+                    least <= 0           ? " (exempt)"
+                    : !fault             ? ""
+                    : m.contrast < least ? "  <-- too faint"
+                                         : "  <-- not told apart from enabled");
+        faults_ += fault ? 1 : 0;
+    }
+
     QString paletteName_;
     QString folder_;
+    Rules rules_;
     int faults_ = 0;
 };
 
@@ -232,9 +295,10 @@ void click(QWidget* window, std::string_view name) {
 // A game through every window: the start screen, the board after three
 // shares bought and a month in which Karkki King Oy goes bankrupt (with
 // the notice open), the help window and its menu, and both outcome windows.
-// Before the board is measured, `meanwhile` runs, with the board open.
+// Before the board is measured, `meanwhile` runs, with the board open; the
+// rules hold from then on, and before it the default ones.
 int playAndCheck(const QString& paletteName, const QString& folder,
-                 const std::function<void()>& meanwhile = {}) {
+                 const std::function<void()>& meanwhile = {}, const Rules& rules = {}) {
     testing_support::ScriptedRandom random;
     const std::vector<int> still(market::CompanyCount, 0);
     const std::vector<bool> rise(market::CompanyCount, true);
@@ -245,7 +309,7 @@ int playAndCheck(const QString& paletteName, const QString& folder,
     random.addMonth(still, rise);
     screens::Game game(testing_support::lend(random), [] {});
     screens::WindowRegistry& windows = game.windows();
-    Checker checker(paletteName, folder);
+    Checker checker(paletteName, folder, meanwhile ? Rules{} : rules);
 
     QWidget* start = windows.show(WindowId::Start);
     checker.check(start);
@@ -259,8 +323,10 @@ int playAndCheck(const QString& paletteName, const QString& folder,
           CompanyControls[1].buy, BoardWindow::MonthButton, BoardWindow::MonthButton})
         click(board, name);
     click(board, BoardWindow::MonthButton);
-    if (meanwhile)
+    if (meanwhile) {
         meanwhile();
+        checker.holdTo(rules);
+    }
     checker.check(board);
     auto* menu = board->findChild<QMenu*>(screens::toQString(screens::BoardWindow::GameMenu));
     menu->adjustSize();
@@ -306,7 +372,10 @@ class SettingsPortal : public QObject {
 public:
     using Namespaces = QMap<QString, QVariantMap>;
 
-    explicit SettingsPortal(uint colourScheme) { appearance_[ColourSchemeKey] = colourScheme; }
+    SettingsPortal(uint colourScheme, uint contrast) {
+        appearance_[QStringLiteral("color-scheme")] = colourScheme;
+        appearance_[QStringLiteral("contrast")] = contrast;
+    }
     uint version() const { return 2; }
 
 public Q_SLOTS:
@@ -334,15 +403,14 @@ Q_SIGNALS:
 
 public:
     static constexpr auto Appearance = "org.freedesktop.appearance";
-    static constexpr auto ColourSchemeKey = "color-scheme";
 
 private:
     QVariantMap appearance_;
 };
 
-// Starts the stand-in portal, with the dark colour scheme, in a child
-// process; returns once it is on the bus.
-pid_t startPortal(int argc, char* argv[]) {
+// Starts the stand-in portal in a child process, with the colour scheme and
+// contrast given; returns once it is on the bus.
+pid_t startPortal(int argc, char* argv[], uint colourScheme, uint contrast) {
     int ready[2];
     if (pipe(ready) != 0)
         std::exit(2);
@@ -361,7 +429,7 @@ pid_t startPortal(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     qDBusRegisterMetaType<QVariantMap>();
     qDBusRegisterMetaType<SettingsPortal::Namespaces>();
-    SettingsPortal portal(1);
+    SettingsPortal portal(colourScheme, contrast);
     QDBusConnection bus = QDBusConnection::sessionBus();
     const bool up = bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
                                        QDBusConnection::ExportScriptableContents |
@@ -375,21 +443,48 @@ pid_t startPortal(int argc, char* argv[]) {
     std::_Exit(up ? app.exec() : 2);
 }
 
+// The application's palette as it stands.
+QString paletteText() {
+    return QStringLiteral("text #%1 on #%2")
+        .arg(QApplication::palette().color(QPalette::WindowText).rgb() & 0xffffff, 6, 16,
+             QLatin1Char('0'))
+        .arg(QApplication::palette().color(QPalette::Window).rgb() & 0xffffff, 6, 16,
+             QLatin1Char('0'));
+}
+
 // Changes a setting of the stand-in portal, and waits until the game's
-// palette is dark or light as asked.
-bool changePortal(const QString& key, uint value, bool dark) {
+// palette is as asked.
+bool changePortal(const QString& key, uint value, const std::function<bool()>& reached) {
     QDBusMessage change = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.portal.Desktop"),
         QStringLiteral("/org/freedesktop/portal/desktop"),
         QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Change"));
     change << key << value;
     QDBusConnection::sessionBus().call(change);
-    if (QTest::qWaitFor([dark] { return isDark(QApplication::palette()) == dark; }, 5000))
+    if (QTest::qWaitFor(reached, 5000))
         return true;
-    std::printf("%s %u leaves text #%06x on #%06x\n", qPrintable(key), value,
-                QApplication::palette().color(QPalette::WindowText).rgb() & 0xffffff,
-                QApplication::palette().color(QPalette::Window).rgb() & 0xffffff);
+    std::printf("%s %u leaves %s\n", qPrintable(key), value, qPrintable(paletteText()));
     return false;
+}
+
+bool paletteIsDark() {
+    return isDark(QApplication::palette());
+}
+
+bool paletteIsLight() {
+    return !isDark(QApplication::palette());
+}
+
+// Black on white, or white on black.
+bool paletteIsFull() {
+    const QPalette palette = QApplication::palette();
+    const QColor text = palette.color(QPalette::WindowText),
+                 ground = palette.color(QPalette::Window);
+    return (text == Qt::black && ground == Qt::white) || (text == Qt::white && ground == Qt::black);
+}
+
+bool paletteIsNotFull() {
+    return !paletteIsFull();
 }
 
 // GNOME's Dark style, which the portal gives and Qt's GTK theme does not: at
@@ -398,28 +493,70 @@ int checkGnomeStyles(pid_t portal, const QString& folder) {
     if (portal == 0)
         return 1;
     int faults = 0;
-    if (!isDark(QApplication::palette())) {
-        std::printf("the Dark style leaves the palette light at start\n");
+    if (!paletteIsDark()) {
+        std::printf("the Dark style leaves %s at start\n", qPrintable(paletteText()));
         ++faults;
     }
     faults += playAndCheck(QStringLiteral("gnome-dark"), folder);
-    faults += changePortal(QStringLiteral("color-scheme"), 2, false) ? 0 : 1;
+    faults += changePortal(QStringLiteral("color-scheme"), 2, paletteIsLight) ? 0 : 1;
     faults += playAndCheck(QStringLiteral("gnome-live"), folder, [&faults] {
-        faults += changePortal(QStringLiteral("color-scheme"), 1, true) ? 0 : 1;
+        faults += changePortal(QStringLiteral("color-scheme"), 1, paletteIsDark) ? 0 : 1;
     });
+    return faults;
+}
+
+// GNOME's High Contrast as its portal gives it and Qt reports it (Qt 6.10
+// on): at start; then none, and again while the board is open; and in the
+// Dark style.
+int checkHighContrast(pid_t portal, const QString& folder) {
+    if (portal == 0)
+        return 1;
+    int faults = 0;
+    if (!paletteIsFull()) {
+        std::printf("High Contrast leaves %s at start\n", qPrintable(paletteText()));
+        ++faults;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    // Qt reports the portal's contrast a moment after the start.
+    if (!QTest::qWaitFor(
+            [] {
+                return QGuiApplication::styleHints()->accessibility()->contrastPreference() ==
+                       Qt::ContrastPreference::HighContrast;
+            },
+            5000)) {
+        std::printf("Qt does not report High Contrast\n");
+        ++faults;
+    }
+#endif
+    faults += playAndCheck(QStringLiteral("contrast"), folder, {}, HighContrastRules);
+    faults += changePortal(QStringLiteral("contrast"), 0, paletteIsNotFull) ? 0 : 1;
+    faults += playAndCheck(
+        QStringLiteral("contrast-live"), folder,
+        [&faults] { faults += changePortal(QStringLiteral("contrast"), 1, paletteIsFull) ? 0 : 1; },
+        HighContrastRules);
+    faults += changePortal(QStringLiteral("color-scheme"), 1,
+                           [] { return paletteIsFull() && paletteIsDark(); })
+                  ? 0
+                  : 1;
+    faults += playAndCheck(QStringLiteral("contrast-dark"), folder, {}, HighContrastRules);
     return faults;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The portal stands in before the application starts, which asks it.
+    // The portal stands in before the application starts, which asks it: in
+    // the Dark style, or in High Contrast.
     const bool gnome = argc > 1 && std::strcmp(argv[1], "gnome") == 0;
-    if (gnome && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)) {
-        std::printf("Qt %s has no colour scheme to follow\n", qVersion());
+    const bool contrast = argc > 1 && std::strcmp(argv[1], "contrast") == 0;
+    if ((gnome && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)) ||
+        (contrast && QT_VERSION < QT_VERSION_CHECK(6, 10, 0))) {
+        std::printf("Qt %s reports no %s\n", qVersion(), gnome ? "colour scheme" : "contrast");
         return 77;
     }
-    const pid_t portal = gnome ? startPortal(argc, argv) : 0;
+    const pid_t portal = gnome      ? startPortal(argc, argv, 1, 0)
+                         : contrast ? startPortal(argc, argv, 0, 1)
+                                    : 0;
     screens::GameApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
@@ -446,8 +583,10 @@ int main(int argc, char* argv[]) {
         faults += playAndCheck(QStringLiteral("desktop"), folder);
     } else if (mode == QLatin1String("gnome")) {
         faults += checkGnomeStyles(portal, folder);
+    } else if (mode == QLatin1String("contrast")) {
+        faults += checkHighContrast(portal, folder);
     } else {
-        std::printf("usage: palette_check builtin|desktop|gnome [FOLDER]\n");
+        std::printf("usage: palette_check builtin|desktop|gnome|contrast [FOLDER]\n");
         return 2;
     }
     if (portal != 0) {
