@@ -2,6 +2,7 @@
 #include "Platform.h"
 
 #include "DesktopColours.h"
+#include "WaylandFrame.h"
 #include "WindowScale.h"
 
 namespace screens::platform {
@@ -9,6 +10,7 @@ namespace screens::platform {
 void install() {
     followScaleChanges();
     followDesktopColours();
+    keepFixedSizesUnmaximized();
 }
 
 } // namespace screens::platform

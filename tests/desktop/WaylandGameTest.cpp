@@ -1,6 +1,7 @@
 // A short game through the real board on the Wayland platform under a real
-// compositor, and the help window brought back to the front, active, from
-// behind the board. Run by under_weston.py, which starts the compositor.
+// compositor, the help window brought back to the front, active, from
+// behind the board, and a window that Qt's own frame asks to maximize. Run
+// by under_weston.py, which starts the compositor.
 #include "GameFixture.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/CompanyControlNames.h"
@@ -11,7 +12,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QWindow>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,35 @@ TEST_F(WaylandGameTest, ShortGameWithTheHelpWindowBroughtBackFromBehindTheBoard)
     ASSERT_TRUE(becomesActive(board)) << "the board is active again";
     QTest::keyClick(board, Qt::Key_F12);
     EXPECT_TRUE(ended);
+}
+
+// Weston frames no window, so Qt draws the frame: a double click on its
+// title bar (and on Qt 6.4 its maximize box, shown whatever the window asks)
+// asks Qt to maximize the window, as this test asks it, and the compositor
+// maximizes even a fixed-size window. It comes back to its own size, and its
+// frame with it, and stays so.
+TEST_F(WaylandGameTest, QtsFrameCannotMaximizeAFixedSizeWindow) {
+    QWidget* start = windows.show(WindowId::Start);
+    ASSERT_TRUE(becomesActive(start));
+    QWindow* window = start->windowHandle();
+    const QSize size = start->size();
+    const QRect frame = window->frameGeometry();
+    std::vector<Qt::WindowStates> states;
+    QObject::connect(window, &QWindow::windowStateChanged,
+                     [&states](Qt::WindowState state) { states.emplace_back(state); });
+
+    window->setWindowStates(Qt::WindowMaximized);
+    const auto cameBack = [&] {
+        return !states.empty() && states.back() == Qt::WindowNoState &&
+               window->windowStates() == Qt::WindowNoState && start->size() == size &&
+               window->frameGeometry().size() == frame.size();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(cameBack, 3000))
+        << "the window stands " << int(window->windowStates()) << " with its frame "
+        << window->frameGeometry().width() << " x " << window->frameGeometry().height()
+        << ", after " << states.size() << " changes of state";
+    EXPECT_EQ(start->size(), size);
+    EXPECT_FALSE(start->isMaximized());
 }
 
 } // namespace
