@@ -1,10 +1,19 @@
 #!/usr/bin/python3
-"""Plays the game's window flows under GNOME's compositor (mutter) or KDE's
-(KWin), each nested in the X server as a Wayland desktop with XWayland, the
-game started as that desktop starts it, its platform of its own choice.
+"""Plays the game's window flows under GNOME's compositor (mutter, and gnome-shell
+on GNOME 50) or KDE's (KWin) as a Wayland desktop with XWayland, the game
+started as that desktop starts it, its platform of its own choice.
 
 Usage (in an X server of 1280 x 1024 and a D-Bus session):
     gnome_and_kde.py mutter|kwin PROGRAM SHOW_WINDOW SCREENSHOT_FOLDER [--dark] [--scale S]
+
+Where mutter can run nested in the X server (mutter 49 and before), it and
+KWin run there, and the keys, clicks and pictures go through that server, in
+the style and at the scale the options give. mutter 50 runs only headless:
+then gnome-shell and bare mutter each run headless on a virtual monitor, in a
+GNOME session of the test's own (tests/support/gnome_session.py), in a network
+namespace of its own, and keys, clicks and pictures go through the
+compositor; the style and the scale are the desktop's settings, changed as a
+player changes them, and --dark and --scale are not used.
 
 Checks, with real keys and clicks through the compositor:
 - the start window's frame offers close and no maximize, and on GNOME the
@@ -16,12 +25,22 @@ Checks, with real keys and clicks through the compositor:
   help window's button again, and no hidden window reports itself active;
   a game on Wayland has the keyboard then, too (the compositor's keyboard
   enter, from its Wayland log), before the next key;
-- the start window and the board are drawn in the desktop's style (--dark:
-  GNOME's dark Adwaita or KDE's Breeze Dark) and at the screen's scale
-  (--scale), by their grounds in screenshots;
+- the start window and the board (on GNOME 50 the help window too) are drawn
+  in the desktop's style and at the screen's scale, by their grounds in
+  screenshots;
 - F12 ends the game.
+Under gnome-shell 50 also, each found and reported on its own, the run failing
+at its end when one fails:
+- the Dark style (color-scheme 'prefer-dark') and High Contrast
+  (high-contrast true), chosen before the game starts, at 100 % and 150 %: the
+  start window, the help and the board drawn dark, or with full-contrast
+  outlines;
+- a change while the board is open, of the monitor's scale to 150 % and
+  back, of Large Text (text-scaling-factor 1.5) and back, and to the Dark style
+  and back: the board's picture matches that of a board started at that
+  setting, in size and in its pixels.
 Prints how long the compositor took to start and how many toplevels the run
-mapped, and leaves screenshots of the start window and the board.
+mapped, and leaves screenshots of the windows.
 
 KWin's program carries a file capability (cap_sys_resource), so where a
 process may not gain it (a container, a chroot, CI) exec fails. It is started
@@ -32,7 +51,6 @@ program not named kwin_wayland.
 import argparse
 import glob
 import itertools
-import json
 import os
 import re
 import shutil
@@ -42,13 +60,15 @@ import tempfile
 import time
 
 import desktop_session
+import gnome_session
 import pyatspi
+import window_description
 
 SCREEN = (1280, 1024)
 SOCKET = "wayland-kurssiralli"
 TIMEOUT = 30.0
-# The status by which ctest knows a test that could not run here.
-SKIPPED = 77
+# How long a game may take to follow a setting changed while it is open.
+FOLLOW_TIMEOUT = 10.0
 
 
 def wait_for(what, condition, timeout=TIMEOUT):
@@ -64,38 +84,42 @@ def program_interpreter(path):
     return re.search(r"Requesting program interpreter: (\S+)\]", output).group(1)
 
 
-class Desktop:
+def run_x_tool(*command):
+    """Runs an X tool in the X server the compositor is nested in."""
+    subprocess.run(command, check=True)
+
+
+class NestedDesktop:
     """A compositor nested in the X server, with its XWayland, in the
-    desktop's light or dark style, at a screen scale."""
+    desktop's light or dark style, at a screen scale; keys, clicks and
+    pictures go through the X server."""
 
     def __init__(self, name, runtime, dark=False, scale=1):
         self.name = name
+        self.gnome = name == "mutter"
         self.runtime = runtime
         self.dark = dark
         self.scale = scale
+        self.screen = SCREEN
         self.log_path = os.path.join(runtime, "compositor.log")
         # The desktop's settings (KDE's kdeglobals) in a folder of the run's own.
         config = os.path.join(runtime, "config")
         os.makedirs(config)
         self.environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config)
         self.style = {}
-        if dark and name == "mutter":
+        if dark and self.gnome:
             # GNOME's dark style as GTK programs, and Qt's GTK theme, take it.
             self.style["GTK_THEME"] = "Adwaita:dark"
         elif name == "kwin":
             write_breeze_scheme(config, "BreezeDark" if dark else "BreezeLight")
         self.environment.update(self.style)
         self.process = None
+        self.corners = itertools.cycle([(SCREEN[0] - 1, SCREEN[1] - 1),
+                                        (SCREEN[0] - 2, SCREEN[1] - 1)])
 
     def start(self):
         width, height = SCREEN
-        if self.name == "mutter":
-            # mutter 50 (Debian testing) runs only headless or on a display of
-            # its own, where XTest's keys do not reach the game.
-            usage = subprocess.run(["mutter", "--help"], capture_output=True, text=True).stdout
-            if "--nested" not in usage:
-                print("this mutter cannot run nested in an X server: skipped")
-                sys.exit(SKIPPED)
+        if self.gnome:
             command = ["mutter", "--nested", "--wayland", "--wayland-display", SOCKET]
             self.environment["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = f"{width}x{height}"
             if self.scale != 1:
@@ -125,7 +149,7 @@ class Desktop:
         self.x11.pop("XAUTHORITY", None)
         if self.authority():
             self.x11["XAUTHORITY"] = self.authority()[0]
-        if self.name == "mutter" and self.scale != 1:
+        if self.gnome and self.scale != 1:
             # GNOME's settings daemon tells X11 programs the scale by the
             # resolution of fonts; mutter scales only Wayland windows.
             subprocess.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
@@ -148,7 +172,7 @@ class Desktop:
         if not display or not os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"):
             return None
         # mutter's XWayland lets in only holders of the authority file mutter writes.
-        if self.name == "mutter" and not self.authority():
+        if self.gnome and not self.authority():
             return None
         return display
 
@@ -180,9 +204,102 @@ class Desktop:
         environment.pop("QT_QPA_PLATFORM", None)
         return environment
 
+    def press(self, key):
+        """A key alone as a keyboard sends it; a chord such as "shift+Tab" through
+        xdotool."""
+        if "+" in key:
+            run_x_tool("xdotool", "key", key)
+        else:
+            desktop_session.press_key(key)
+
+    def double_click(self, x, y):
+        run_x_tool("xdotool", "mousemove", str(x), str(y))
+        run_x_tool("xdotool", "click", "--repeat", "2", "--delay", "100", "1")
+
+    def point_aside(self):
+        """Moves the pointer to the screen's corner, in a step: mutter 43 nested
+        under Xvfb paints its output again only on input."""
+        run_x_tool("xdotool", "mousemove", *(str(value) for value in next(self.corners)))
+
+    def screenshot(self, path):
+        run_x_tool("import", "-window", "root", path)
+
+    def screen_pixels(self):
+        """How many pixels of the screen's picture one X11 pixel of XWayland is."""
+        return 1
+
     def stop(self):
         if self.process:
             desktop_session.stop(self.process)
+
+
+class HeadlessGnome:
+    """gnome-shell or bare mutter 50 headless in a GNOME session of its own, at
+    the scale and in the style of its settings; keys, clicks and pictures go
+    through the compositor."""
+
+    def __init__(self, name, runtime):
+        self.name = name
+        self.gnome = True
+        self.runtime = runtime
+        self.session = gnome_session.GnomeSession(runtime, shell=name == "gnome-shell")
+        self.log_path = self.session.log_path
+        self.screen = gnome_session.SCREEN
+        self.style = {}
+
+    def start(self):
+        self.session.start()
+        self.startup_seconds = self.session.startup_seconds
+        self.x11_display = self.session.x11_display
+        self.x11 = self.session.environment
+        # The test reads the accessibility tree on the session's bus.
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "XAUTHORITY", "XDG_RUNTIME_DIR"):
+            os.environ[name] = self.x11[name]
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+
+    @property
+    def scale(self):
+        return self.session.scale()
+
+    def game_environment(self):
+        """What a program started in GNOME's session finds."""
+        environment = dict(self.session.environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           WAYLAND_DEBUG="client")
+        environment.pop("QT_QPA_PLATFORM", None)
+        return environment
+
+    def press(self, key):
+        self.session.press(key)
+
+    def double_click(self, x, y):
+        """Two clicks at the screen's pixel (x, y), once the pointer is there
+        as XWayland has it (on an X11 window's frame)."""
+        pixels = self.screen_pixels()
+        wanted = (round(x / pixels), round(y / pixels))
+
+        def pointer_there():
+            self.session.move(x, y)
+            location = subprocess.run(["xdotool", "getmouselocation"], env=self.x11,
+                                      capture_output=True, text=True).stdout
+            found = re.search(r"x:(-?\d+) y:(-?\d+)", location)
+            return found and all(abs(int(found.group(axis + 1)) - wanted[axis]) <= 1
+                                 for axis in (0, 1))
+        wait_for(f"the pointer at {wanted} on XWayland", pointer_there)
+        self.session.click(x, y, times=2)
+
+    def point_aside(self):
+        self.session.move(self.screen[0] - 1, self.screen[1] - 1)
+
+    def screenshot(self, path):
+        self.session.screenshot(path)
+
+    def screen_pixels(self):
+        info = subprocess.run(["xwininfo", "-root"], env=self.x11, capture_output=True,
+                              text=True, check=True).stdout
+        return self.screen[0] / int(re.search(r"Width:\s+(\d+)", info).group(1))
+
+    def stop(self):
+        self.session.stop()
 
 
 def kwin_major_version(command):
@@ -233,20 +350,6 @@ def listened_x_display(pid):
     return None
 
 
-def outer(*command):
-    """Runs an X tool in the X server the compositor is nested in."""
-    subprocess.run(command, check=True)
-
-
-def press(key):
-    """A key alone as a keyboard sends it; a chord such as "shift+Tab" through
-    xdotool."""
-    if "+" in key:
-        outer("xdotool", "key", key)
-    else:
-        desktop_session.press_key(key)
-
-
 # An object's number in a Wayland client's log: libwayland writes an object
 # as wl_keyboard@12, from 1.23 on as wl_keyboard#12.
 WAYLAND_ID = r"[@#]\d+"
@@ -257,10 +360,11 @@ KEYBOARD_FOCUS = re.compile(rf" wl_keyboard{WAYLAND_ID}\.(enter|leave)\(")
 class Game:
     """The game's process and its windows as AT-SPI shows them."""
 
-    def __init__(self, desktop, program):
+    def __init__(self, desktop, program, log_name="game.log"):
+        self.desktop = desktop
         # The accessibility bus and its registry up before the game looks for them.
         wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None)
-        self.log_path = os.path.join(desktop.runtime, "game.log")
+        self.log_path = os.path.join(desktop.runtime, log_name)
         # Where the game's log stood at the last key pressed through press():
         # the keys that may change the active window.
         self.log_at_key = 0
@@ -316,7 +420,7 @@ class Game:
     def press(self, key):
         """Presses a key, noting where the game's log stood."""
         self.log_at_key = len(desktop_session.read(self.log_path))
-        press(key)
+        self.desktop.press(key)
 
     def focused_name(self):
         focused = pyatspi.findDescendant(
@@ -345,6 +449,11 @@ class Game:
     def wait_end(self):
         wait_for("the game to end", lambda: self.process.poll() is not None)
         return self.process.returncode
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
 
 
 class X11Maps:
@@ -389,25 +498,30 @@ def shown_x11_window(desktop):
     return found[-1] if found else None
 
 
+def x11_geometry(desktop, window):
+    """(left, top, width, height) of an X11 window on XWayland's screen."""
+    info = subprocess.run(["xwininfo", "-id", window], env=desktop.x11, capture_output=True,
+                          text=True, check=True).stdout
+    return tuple(int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+                 for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
 def frame_geometry(desktop):
     """The start window's client area on the screen and its frame's top
-    extent, where the game runs on X11; None on Wayland."""
+    extent, in XWayland's pixels, where the game runs on X11; None on
+    Wayland."""
     window = shown_x11_window(desktop)
     if not window:
         return None
-    info = subprocess.run(["xwininfo", "-id", window], env=desktop.x11, capture_output=True,
-                          text=True, check=True).stdout
-    values = [int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
-              for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
     extents = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=desktop.x11,
                              capture_output=True, text=True).stdout
     top = int(extents.split("=")[1].split(",")[2]) if "=" in extents else 0
-    return tuple(values), top
+    return x11_geometry(desktop, window), top
 
 
 def window_place(desktop):
     """The active game window's place as the compositor has it, and the
-    middle of its title bar."""
+    middle of its title bar on the screen."""
     if desktop.name == "kwin":
         place, _ = kwin_active_frame(desktop)
         x, y, width, _ = place
@@ -417,7 +531,8 @@ def window_place(desktop):
     place = frame_geometry(desktop)
     assert place, "on GNOME the game runs through XWayland, where GNOME frames its windows"
     (x, y, width, _), top = place
-    return place, (x + width // 2, y - top // 2)
+    pixels = desktop.screen_pixels()
+    return place, (round((x + width // 2) * pixels), round((y - top // 2) * pixels))
 
 
 def check_frame_offers(desktop):
@@ -443,22 +558,19 @@ def check_maximize_does_nothing(game, desktop):
     """A double click on the title bar, then the desktop's maximize key, each
     checked alone: on a window that can grow, the second would undo the first."""
     place, title = window_place(desktop)
-    maximize_key = "super+Up" if desktop.name == "mutter" else "super+Prior"
+    maximize_key = "super+Up" if desktop.gnome else "super+Prior"
     attempts = {
-        "a double click on the title bar": [
-            ["xdotool", "mousemove", str(title[0]), str(title[1])],
-            ["xdotool", "click", "--repeat", "2", "--delay", "100", "1"]],
-        f"the maximize key {maximize_key}": [["xdotool", "key", maximize_key]],
+        "a double click on the title bar": lambda: desktop.double_click(*title),
+        f"the maximize key {maximize_key}": lambda: desktop.press(maximize_key),
     }
-    for attempt, commands in attempts.items():
-        for command in commands:
-            outer(*command)
+    for attempt, act in attempts.items():
+        act()
         # The compositor has handled the attempt once it has passed on a later
         # key: one that moves the focus to the next button, and one back.
         before = game.focused_name()
-        press("Tab")
+        desktop.press("Tab")
         wait_for("the start window to take keys again", lambda: game.focused_name() != before)
-        press("shift+Tab")
+        desktop.press("shift+Tab")
         wait_for("the focus back", lambda: game.focused_name() == before)
         now, _ = window_place(desktop)
         assert now == place, f"{attempt} moved or resized the window: {place} became {now}"
@@ -494,37 +606,34 @@ def kwin_active_frame(desktop):
     return tuple(int(float(value)) for value in values[:4]), tuple(v == "true" for v in values[4:])
 
 
-def screenshot(folder, name):
-    os.makedirs(folder, exist_ok=True)
-    outer("import", "-window", "root", os.path.join(folder, name))
+def histogram(path):
+    """(count, (red, green, blue)) of every colour of the picture."""
+    output = subprocess.run(["convert", path, "-format", "%c", "histogram:info:-"],
+                            capture_output=True, text=True, check=True).stdout
+    colours = []
+    for line in output.splitlines():
+        count, colour = line.split(":", 1)
+        rgb = tuple(int(part) for part in re.search(r"\((\d+),(\d+),(\d+)", colour).groups())
+        colours.append((int(count), rgb))
+    return colours
 
 
 def ground_colour(path):
     """The most common grey of the picture but black, and how many pixels
     have it: the ground of a game window standing on the desktop's coloured
     or black background."""
-    histogram = subprocess.run(["convert", path, "-format", "%c", "histogram:info:-"],
-                               capture_output=True, text=True, check=True).stdout
-    greys = []
-    for line in histogram.splitlines():
-        count, colour = line.split(":", 1)
-        rgb = tuple(int(part) for part in re.search(r"\((\d+),(\d+),(\d+)", colour).groups())
-        if max(rgb) - min(rgb) <= 12 and rgb != (0, 0, 0):
-            greys.append((int(count), rgb))
+    greys = [(count, rgb) for count, rgb in histogram(path)
+             if max(rgb) - min(rgb) <= 12 and rgb != (0, 0, 0)]
     count, rgb = max(greys, default=(0, None))
     return rgb, count
 
 
 def colour_count(path, colour):
     """How many pixels of the picture have exactly this colour."""
-    histogram = subprocess.run(["convert", path, "-format", "%c", "histogram:info:-"],
-                               capture_output=True, text=True, check=True).stdout
-    wanted = "(%d,%d,%d)" % colour
-    return sum(int(line.split(":", 1)[0]) for line in histogram.splitlines()
-               if line.split(":", 1)[1].strip().startswith(wanted))
+    return sum(count for count, rgb in histogram(path) if rgb == colour)
 
 
-def check_drawn(folder, name, window, style, scale):
+def check_drawn(desktop, folder, name, window, style, scale):
     """Waits until the screenshot shows the window drawn in the desktop's
     style at the screen's scale: its ground (the window colour of KDE's
     scheme, or on GNOME the most common grey) covers at least a quarter of
@@ -534,7 +643,6 @@ def check_drawn(folder, name, window, style, scale):
     unscaled fails."""
     area = window["width"] * window["height"] * scale * scale
     path = os.path.join(folder, name)
-    corners = itertools.cycle([(SCREEN[0] - 1, SCREEN[1] - 1), (SCREEN[0] - 2, SCREEN[1] - 1)])
 
     def ground_and_count():
         if style["colour"]:
@@ -542,10 +650,8 @@ def check_drawn(folder, name, window, style, scale):
         return ground_colour(path)
 
     def ground_shown():
-        # mutter 43 nested under Xvfb paints its output again only on input:
-        # the pointer steps in the screen's corner.
-        outer("xdotool", "mousemove", *(str(value) for value in next(corners)))
-        screenshot(folder, name)
+        desktop.point_aside()
+        desktop.screenshot(path)
         ground, count = ground_and_count()
         if ground is None or count < area / 4:
             return False
@@ -561,6 +667,477 @@ def check_drawn(folder, name, window, style, scale):
                              f"{area:.0f}") from None
 
 
+def check_flows(game, desktop, clients, style, shots, run_name, on_board=None,
+                drawn=("Form1", "Form2")):
+    """The start window's frame and maximize, then the start, help and board
+    flows, with the pictures of the windows named in drawn checked for the
+    desktop's style; on_board(game) runs while the board is active, after the
+    flows; F12 then ends the game."""
+    def shown(window, shot_name):
+        if window in drawn:
+            check_drawn(desktop, shots, f"{run_name}-{shot_name}.png", clients[window], style,
+                        desktop.scale)
+
+    game.wait_active("aloitus")
+    desktop.point_aside()
+    shown("Form1", "start")
+    check_frame_offers(desktop)
+    check_maximize_does_nothing(game, desktop)
+
+    game.press_button("Info")
+    game.wait_active("peliohje")
+    shown("helppi", "help")
+    game.press_button("Okei asia selvä")
+    game.wait_active("aloitus")
+    game.press_button("Pelaamaan")
+    game.wait_active("pelilauta")
+    shown("Form2", "board")
+    game.press("F1")
+    game.wait_active("peliohje")
+    game.press_button("Okei asia selvä")
+    game.wait_active("pelilauta")
+    if on_board:
+        on_board(game)
+    game.press("F12")
+    assert game.wait_end() == 0, "the game ended with an error"
+
+
+def count_toplevels(game, maps):
+    """Checks that the run mapped one toplevel for each window the flows show:
+    the start window, the help, the board and the help again; a window the
+    compositor activated is never mapped anew."""
+    toplevels = game.toplevels()
+    if toplevels is None:
+        toplevels = maps.count()
+        print(f"the run mapped {toplevels} X11 windows")
+    else:
+        print(f"the run made {toplevels} Wayland toplevels")
+    assert toplevels == 4, f"{toplevels} toplevels, where the flow shows 4 windows"
+
+
+def play(desktop, program, clients, style, shots, run_name, **flows):
+    """The game under the desktop through check_flows (flows: its options),
+    and the toplevels it mapped."""
+    maps = X11Maps(desktop.x11)
+    game = Game(desktop, program, f"{run_name}.log")
+    try:
+        check_flows(game, desktop, clients, style, shots, run_name, **flows)
+        count_toplevels(game, maps)
+    except BaseException:
+        game.kill()
+        sys.stdout.write(desktop_session.read(game.log_path)[-4000:])
+        raise
+
+
+def new_runtime():
+    runtime = tempfile.mkdtemp(prefix="kurssiralli-desktop-")
+    os.chmod(runtime, 0o700)
+    return runtime
+
+
+def run_nested(arguments, clients, shots):
+    """mutter or KWin nested in the X server, in the style and at the scale
+    the options give."""
+    compositor = arguments.compositor
+    scale = int(arguments.scale) if arguments.scale.is_integer() else arguments.scale
+    run_name = compositor + ("-dark" if arguments.dark else "") + (
+        f"-scale{scale}" if scale != 1 else "")
+    style = {"dark": arguments.dark,
+             "colour": breeze_ground(arguments.dark) if compositor == "kwin" else None}
+    runtime = new_runtime()
+    # The accessibility bus, started by the session bus on first use, keeps
+    # its socket in its runtime folder, by default one shared with every
+    # other session of the user: a game would join another test's bus.
+    subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"],
+                   check=True)
+    desktop = NestedDesktop(compositor, runtime, arguments.dark, scale)
+    try:
+        desktop.start()
+        print(f"{compositor} started, with XWayland on {desktop.x11_display}, "
+              f"in {desktop.startup_seconds:.2f} s")
+        play(desktop, arguments.program, clients, style, shots, run_name)
+    except BaseException:
+        sys.stdout.write(desktop_session.read(desktop.log_path)[-4000:])
+        raise
+    finally:
+        desktop.stop()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+# The desktop's settings that the runs under GNOME 50 change, as GNOME's
+# Settings writes them: (schema, key, the value chosen, the default the run
+# goes back to).
+DARK_STYLE = ("org.gnome.desktop.interface", "color-scheme", "'prefer-dark'", "'default'")
+HIGH_CONTRAST = ("org.gnome.desktop.a11y.interface", "high-contrast", "true", "false")
+LARGE_TEXT = ("org.gnome.desktop.interface", "text-scaling-factor", "1.5", "1.0")
+# A style: dark or light, High Contrast or not, and how much the settings
+# zoom the game's windows beyond the monitor's scale (Large Text).
+LIGHT = {"dark": False, "colour": None, "contrast": False, "zoom": 1.0}
+DARK = dict(LIGHT, dark=True)
+CONTRAST = dict(LIGHT, contrast=True)
+ENLARGED = dict(LIGHT, zoom=1.5)
+# Two pictures of one window count as the same when at most MATCHING_SHARE of
+# their pixels differ by more than PIXEL_FUZZ in a channel.
+PIXEL_FUZZ = "10%"
+MATCHING_SHARE = 0.005
+# Contrast ratios, as WCAG reckons them: a text that can be read, and text and
+# outlines at full contrast (black on white is 21).
+READABLE = 4.5
+FULL_CONTRAST = 15.0
+
+
+class Findings:
+    """The checks of the desktop's settings, each run and reported on its own:
+    the run goes on past one that fails, and fails at its end."""
+
+    def __init__(self):
+        self.failed = []
+
+    def check(self, what, check):
+        try:
+            found = check()
+        except AssertionError as error:
+            print(f"FAILED: {what}: {error}", flush=True)
+            self.failed.append(what)
+            return None
+        print(f"passed: {what}: {found}", flush=True)
+        return found
+
+    def end(self):
+        assert not self.failed, f"{len(self.failed)} checks failed: {'; '.join(self.failed)}"
+
+
+def set_setting(desktop, setting, on):
+    schema, key, value, default = setting
+    desktop.session.set_setting(schema, key, value if on else default)
+
+
+class Picture:
+    """A picture of one game window on the screen: its file, its size in
+    XWayland's pixels and on the screen, and its pixels."""
+
+    def __init__(self, path, x11_size, size):
+        self.path, self.x11_size, self.size = path, x11_size, size
+        raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True,
+                             check=True).stdout
+        self.rgb = raw
+
+    def pixel(self, x, y):
+        at = 3 * (y * self.size[0] + x)
+        return tuple(self.rgb[at:at + 3])
+
+    def pixels(self, left, top, right, bottom):
+        """The pixels of the box, clipped to the picture."""
+        width, height = self.size
+        return [self.pixel(x, y) for y in range(max(top, 0), min(bottom, height))
+                for x in range(max(left, 0), min(right, width))]
+
+    def describe(self):
+        return (f"the window {self.x11_size[0]}x{self.x11_size[1]} in XWayland's pixels, "
+                f"{self.size[0]}x{self.size[1]} on the screen")
+
+
+def window_picture(desktop, path):
+    """A Picture of the game's window shown on the screen once its drawing has
+    settled: two pictures in a row alike."""
+    screen = path + ".screen.png"
+
+    def taken():
+        window = shown_x11_window(desktop)
+        if not window:
+            return None
+        left, top, width, height = x11_geometry(desktop, window)
+        pixels = desktop.screen_pixels()
+        box = [round(value * pixels) for value in (left, top, width, height)]
+        desktop.point_aside()
+        desktop.screenshot(screen)
+        subprocess.run(["convert", screen, "-crop", "{2}x{3}+{0}+{1}".format(*box), "+repage",
+                        path], check=True)
+        with open(path, "rb") as picture:
+            return (width, height), tuple(box[2:]), picture.read()
+
+    last = {}
+
+    def settled():
+        now = taken()
+        before, last["now"] = last.get("now"), now
+        return now is not None and now == before
+
+    wait_for(f"{os.path.basename(path)} to settle", settled)
+    os.remove(screen)
+    x11_size, size, _ = last["now"]
+    return Picture(path, x11_size, size)
+
+
+def differing_pixels(first, second):
+    """How many pixels of two pictures of one size differ by more than PIXEL_FUZZ."""
+    compared = subprocess.run(["compare", "-metric", "AE", "-fuzz", PIXEL_FUZZ, first, second,
+                               "null:"], capture_output=True, text=True)
+    return int(float(compared.stderr.split()[0]))
+
+
+def luminance(rgb):
+    """The relative luminance of a colour, as WCAG reckons it."""
+    def linear(channel):
+        channel /= 255
+        return channel / 12.92 if channel <= 0.03928 else ((channel + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(channel) for channel in rgb)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(first, second):
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def text_controls(game):
+    """The active window's extents and its labels and buttons with a name, as
+    AT-SPI gives them: (role, name, whether it is enabled, (x, y, width,
+    height)), in the window's own device-independent pixels."""
+    frame = next(frame for frame in game.frames()
+                 if frame.getState().contains(pyatspi.STATE_ACTIVE))
+    window = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    controls = []
+
+    def walk(accessible):
+        for index in range(accessible.childCount):
+            child = accessible.getChildAtIndex(index)
+            role = child.getRole()
+            if role in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON) and child.name:
+                box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                if box.width > 0 and box.height > 0:
+                    controls.append(("button" if role == pyatspi.ROLE_PUSH_BUTTON else "label",
+                                     child.name,
+                                     child.getState().contains(pyatspi.STATE_SENSITIVE),
+                                     (box.x - window.x, box.y - window.y, box.width,
+                                      box.height)))
+            walk(child)
+    walk(frame)
+    return (window.width, window.height), controls
+
+
+def measure_controls(picture, window_size, controls, ground):
+    """Each control's text and outline in the picture: (role, name, enabled,
+    the text's contrast against the control's own ground, the colour of its
+    text, the outline's contrast against the window's ground). The text is the
+    pixel farthest in contrast from the most common colour within the
+    control; the outline, the pixel farthest from the window's ground on the
+    control's edge, two device-independent pixels wide."""
+    zoom = picture.size[0] / window_size[0]
+    band = max(2, round(2 * zoom))
+    measured = []
+    for role, name, enabled, (x, y, width, height) in controls:
+        left, top = round(x * zoom), round(y * zoom)
+        right, bottom = round((x + width) * zoom), round((y + height) * zoom)
+        inside = picture.pixels(left + band, top + band, right - band, bottom - band)
+        if not inside:
+            continue
+        own_ground = max(set(inside), key=inside.count)
+        ink = max(inside, key=lambda rgb: contrast(rgb, own_ground))
+        edge = []
+        if role == "button":
+            for box in ((left, top, right, top + band), (left, bottom - band, right, bottom),
+                        (left, top, left + band, bottom), (right - band, top, right, bottom)):
+                edge += picture.pixels(*box)
+        outline = max((contrast(rgb, ground) for rgb in edge), default=None)
+        measured.append((role, name, enabled, contrast(ink, own_ground), ink, outline))
+    return measured
+
+
+def judge_style(picture, window, style, scale, controls):
+    """The window's Picture drawn in the style at the scale: its size on the
+    screen is its client area's at the scale and the style's zoom (and more
+    down, by a menu bar); its ground, the most common grey, covers a quarter
+    of its client area and is dark in the dark style, light otherwise; every
+    enabled control's text is readable; and in High Contrast every enabled
+    control's text and every enabled button's outline are at full contrast,
+    and a greyed button's text is readable and of another colour than an
+    enabled one's. Returns what it found."""
+    width, height = picture.size
+    zoom = scale * style["zoom"]
+    wanted = (round(window["width"] * zoom), round(window["height"] * zoom))
+    found = f"{picture.describe()}, its client area zoomed {zoom:g} {wanted[0]}x{wanted[1]}"
+    assert abs(width - wanted[0]) <= 1 and height >= wanted[1] - 1, \
+        f"{found}: not the size it should have"
+    ground, count = ground_colour(picture.path)
+    found += f"; its ground {ground} in {count} pixels"
+    assert ground and count >= wanted[0] * wanted[1] / 4, f"{found}: no ground drawn"
+    lightness = sum(ground) / 3
+    assert (lightness < 80) if style["dark"] else (lightness > 190), \
+        f"{found}: a {'dark' if style['dark'] else 'light'} ground wanted"
+    measured = measure_controls(picture, *controls, ground)
+    enabled = [control for control in measured if control[2]]
+    greyed = [control for control in measured if not control[2]]
+    found += (f"; the least text contrast of {len(enabled)} enabled controls "
+              f"{min(c[3] for c in enabled):.1f}")
+    unreadable = [f"{c[1]!r} {c[3]:.1f}" for c in enabled if c[3] < READABLE]
+    assert not unreadable, f"{found}: texts below {READABLE}:1: {', '.join(unreadable)}"
+    if style["contrast"]:
+        outlines = [c for c in enabled if c[5] is not None]
+        found += (f", of the enabled buttons' outlines "
+                  f"{min((c[5] for c in outlines), default=0):.1f}")
+        faint = [f"{c[1]!r} text {c[3]:.1f}" for c in enabled if c[3] < FULL_CONTRAST]
+        faint += [f"{c[1]!r} outline {c[5]:.1f}" for c in outlines if c[5] < FULL_CONTRAST]
+        if greyed:
+            found += f", of the greyed buttons' texts {min(c[3] for c in greyed):.1f}"
+        faint += [f"greyed {c[1]!r} text {c[3]:.1f}" for c in greyed if c[3] < READABLE]
+        inks = {c[4] for c in enabled if c[0] == "button"}
+        faint += [f"greyed {c[1]!r} text in an enabled one's colour {c[4]}" for c in greyed
+                  if c[4] in inks]
+        assert not faint, f"{found}: not at full contrast: {', '.join(faint)}"
+    return found
+
+
+def styled_game(desktop, program, clients, shots, run_name, style, findings):
+    """Starts the game, goes through the start window, the help and the board,
+    judging each one's picture for the style and the monitor's scale as a
+    finding of its own, and ends the game with F12; returns the board's Picture."""
+    scale = desktop.scale
+    game = Game(desktop, program, f"{run_name}.log")
+    pictures = {}
+
+    def judged(window, shot_name):
+        picture = window_picture(desktop, os.path.join(shots, f"{run_name}-{shot_name}.png"))
+        pictures[window] = picture
+        controls = text_controls(game)
+        findings.check(f"{run_name}: the {shot_name} drawn",
+                       lambda: judge_style(picture, clients[window], style, scale, controls))
+
+    try:
+        game.wait_active("aloitus")
+        judged("Form1", "start")
+        game.press_button("Info")
+        game.wait_active("peliohje")
+        judged("helppi", "help")
+        game.press_button("Okei asia selvä")
+        game.wait_active("aloitus")
+        game.press_button("Pelaamaan")
+        game.wait_active("pelilauta")
+        judged("Form2", "board")
+        game.press("F12")
+        assert game.wait_end() == 0, "the game ended with an error"
+    except BaseException:
+        game.kill()
+        sys.stdout.write(desktop_session.read(game.log_path)[-4000:])
+        raise
+    return pictures["Form2"]
+
+
+def check_follows(desktop, shots, name, reference):
+    """Waits until the open board's picture matches the reference, a board
+    started at the setting now in force: the same size on the screen, and at
+    most MATCHING_SHARE of the pixels differing. Returns what it found; on a
+    timeout, raises an AssertionError with what it found last."""
+    path = os.path.join(shots, f"{name}-board.png")
+    last = {}
+
+    def matching():
+        picture = window_picture(desktop, path)
+        found = (f"{picture.describe()}, where the board started so is "
+                 f"{reference.size[0]}x{reference.size[1]}")
+        last["found"] = found
+        if picture.size != reference.size:
+            return None
+        differing = differing_pixels(path, reference.path)
+        found += f"; {differing} of {picture.size[0] * picture.size[1]} pixels differ from it"
+        last["found"] = found
+        return found if differing <= MATCHING_SHARE * picture.size[0] * picture.size[1] else None
+
+    try:
+        return wait_for(f"{os.path.basename(path)} to match", matching, timeout=FOLLOW_TIMEOUT)
+    except AssertionError as error:
+        raise AssertionError(f"{error}: {last.get('found')}") from None
+
+
+def check_settings(desktop, program, clients, shots, findings):
+    """Under gnome-shell: the Dark style, High Contrast, 150 % and Large Text
+    chosen before the game starts, then the flows with a change of the
+    scale, of Large Text and of the style while the board is open."""
+    name = desktop.name
+    boards = {}
+    # The start window, the help and the board in light, dark and High
+    # Contrast, at 150 % and 100 %, and with Large Text.
+    chosen = [(1.5, "light", LIGHT, None), (1.5, "dark", DARK, DARK_STYLE),
+              (1.5, "contrast", CONTRAST, HIGH_CONTRAST), (1.0, "light", LIGHT, None),
+              (1.0, "dark", DARK, DARK_STYLE), (1.0, "contrast", CONTRAST, HIGH_CONTRAST),
+              (1.0, "large-text", ENLARGED, LARGE_TEXT)]
+    for scale, style_name, style, setting in chosen:
+        if abs(desktop.scale - scale) > 1e-6:
+            desktop.session.set_scale(scale)
+        if setting:
+            set_setting(desktop, setting, True)
+        run_name = f"{name}-{style_name}-{round(scale * 100)}"
+        boards[style_name, scale] = styled_game(desktop, program, clients, shots, run_name,
+                                                style, findings)
+        if setting:
+            set_setting(desktop, setting, False)
+
+    def changes(game):
+        changed = (
+            ("scale", "the monitor's scale to 150 %",
+             lambda on: desktop.session.set_scale(1.5 if on else 1.0), ("light", 1.5)),
+            ("large-text", "Large Text", lambda on: set_setting(desktop, LARGE_TEXT, on),
+             ("large-text", 1.0)),
+            ("dark", "the Dark style", lambda on: set_setting(desktop, DARK_STYLE, on),
+             ("dark", 1.0)),
+        )
+        for short, what, change, reference in changed:
+            for on in (True, False):
+                change(on)
+                findings.check(
+                    f"{name}: {what}{'' if on else ' and back'}, while the board is open",
+                    lambda: check_follows(desktop, shots,
+                                          f"{name}-live-{short}-{'on' if on else 'back'}",
+                                          boards[reference if on else ("light", 1.0)]))
+            game.wait_active("pelilauta")
+
+    # The flows at 100 % in the light style, then the changes on the open board.
+    play(desktop, program, clients, LIGHT, shots, f"{name}-flows-light-100", on_board=changes,
+         drawn=("Form1", "helppi", "Form2"))
+
+
+def run_headless(arguments, clients):
+    """One GNOME 50 compositor headless in a GNOME session of its own: the
+    flows, and under gnome-shell the settings' checks."""
+    name = arguments.headless
+    findings = Findings()
+    runtime = new_runtime()
+    desktop = HeadlessGnome(name, runtime)
+    try:
+        desktop.start()
+        print(f"{name} started headless, with XWayland on {desktop.x11_display}, "
+              f"in {desktop.startup_seconds:.2f} s", flush=True)
+        if name == "gnome-shell":
+            check_settings(desktop, arguments.program, clients, arguments.shots, findings)
+        else:
+            play(desktop, arguments.program, clients, LIGHT, arguments.shots,
+                 f"{name}-flows-light-100", drawn=("Form1", "helppi", "Form2"))
+    except BaseException:
+        sys.stdout.write(desktop_session.read(desktop.log_path)[-4000:])
+        sys.stdout.write(desktop_session.read(desktop.session.services_log)[-3000:])
+        raise
+    finally:
+        desktop.stop()
+        shutil.rmtree(runtime, ignore_errors=True)
+    findings.end()
+
+
+def run_gnome50():
+    """gnome-shell, then bare mutter, each through this program again (a
+    process holds to the first accessibility bus it reads); returns the
+    exit status, 0 when both passed."""
+    failed = []
+    for name in ("gnome-shell", "mutter"):
+        started = time.monotonic()
+        status = subprocess.run([sys.executable, os.path.abspath(__file__), *sys.argv[1:],
+                                 "--headless", name]).returncode
+        print(f"{name}: {'passed' if status == 0 else f'failed ({status})'} in "
+              f"{time.monotonic() - started:.1f} s", flush=True)
+        if status:
+            failed.append(name)
+    return 1 if failed else 0
+
+
 def main():
     options = argparse.ArgumentParser()
     options.add_argument("compositor", choices=("mutter", "kwin"))
@@ -569,69 +1146,20 @@ def main():
     options.add_argument("shots")
     options.add_argument("--dark", action="store_true", help="the desktop's dark style")
     options.add_argument("--scale", type=float, default=1.0, help="the screen's scale")
+    options.add_argument("--headless", choices=("gnome-shell", "mutter"),
+                         help="(under GNOME 50, given by the program to itself) the one "
+                              "compositor to run")
     arguments = options.parse_args()
-    compositor, program, shots = arguments.compositor, arguments.program, arguments.shots
-    scale = int(arguments.scale) if arguments.scale.is_integer() else arguments.scale
-    run_name = compositor + ("-dark" if arguments.dark else "") + (
-        f"-scale{scale}" if scale != 1 else "")
-    described = subprocess.run([arguments.show_window, "--describe"], capture_output=True,
-                               text=True, check=True)
-    clients = {window["name"]: window["client"]
-               for window in json.loads(described.stdout)["windows"]}
-    style = {"dark": arguments.dark,
-             "colour": breeze_ground(arguments.dark) if compositor == "kwin" else None}
-    runtime = tempfile.mkdtemp(prefix="kurssiralli-desktop-")
-    os.chmod(runtime, 0o700)
-    # The accessibility bus, started by the session bus on first use, keeps
-    # its socket in its runtime folder, by default one shared with every
-    # other session of the user: a game would join another test's bus.
-    subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"],
-                   check=True)
-    desktop = Desktop(compositor, runtime, arguments.dark, scale)
-    game = None
-    try:
-        desktop.start()
-        print(f"{compositor} started, with XWayland on {desktop.x11_display}, "
-              f"in {desktop.startup_seconds:.2f} s")
-        maps = X11Maps(desktop.x11)
-        game = Game(desktop, program)
-        game.wait_active("aloitus")
-        outer("xdotool", "mousemove", str(SCREEN[0] - 1), str(SCREEN[1] - 1))
-        check_drawn(shots, f"{run_name}-start.png", clients["Form1"], style, scale)
-        check_frame_offers(desktop)
-        check_maximize_does_nothing(game, desktop)
-
-        game.press_button("Info")
-        game.wait_active("peliohje")
-        game.press_button("Okei asia selvä")
-        game.wait_active("aloitus")
-        game.press_button("Pelaamaan")
-        game.wait_active("pelilauta")
-        check_drawn(shots, f"{run_name}-board.png", clients["Form2"], style, scale)
-        game.press("F1")
-        game.wait_active("peliohje")
-        game.press_button("Okei asia selvä")
-        game.wait_active("pelilauta")
-        game.press("F12")
-        assert game.wait_end() == 0, "the game ended with an error"
-        toplevels = game.toplevels()
-        if toplevels is None:
-            toplevels = maps.count()
-            print(f"the run mapped {toplevels} X11 windows")
-        else:
-            print(f"the run made {toplevels} Wayland toplevels")
-        # The start window, the help, the board and the help again: a window the
-        # compositor activated is never mapped anew.
-        assert toplevels == 4, f"{toplevels} toplevels, where the flow shows 4 windows"
-    except BaseException:
-        if game:
-            game.process.kill()
-            sys.stdout.write(desktop_session.read(game.log_path)[-4000:])
-        sys.stdout.write(desktop_session.read(desktop.log_path)[-4000:])
-        raise
-    finally:
-        desktop.stop()
-        shutil.rmtree(runtime, ignore_errors=True)
+    clients = {name: window["client"]
+               for name, window in window_description.windows(arguments.show_window).items()}
+    os.makedirs(arguments.shots, exist_ok=True)
+    if arguments.headless:
+        run_headless(arguments, clients)
+    elif arguments.compositor == "mutter" and not gnome_session.has_nested_mode():
+        gnome_session.run_in_own_network()
+        sys.exit(run_gnome50())
+    else:
+        run_nested(arguments, clients, arguments.shots)
 
 
 if __name__ == "__main__":
