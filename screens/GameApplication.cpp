@@ -3,12 +3,25 @@
 
 #include "screens/platform/Platform.h"
 #include "screens/platform/PlatformChoice.h"
+#include "screens/platform/TextSize.h"
 #include "screens/reader/ScreenReader.h"
 #include "screens/widgets/GameFonts.h"
 
 namespace screens {
 
-GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// What the desktop asks of Qt before it starts: the text size's scale on
+// native Wayland (screens/platform/); returns argc, for the application.
+int& beforeQtStarts(int& argc) {
+    platform::scaleByTextSize();
+    return argc;
+}
+
+} // namespace
+
+GameApplication::GameApplication(int& argc, char** argv)
+    : QApplication(beforeQtStarts(argc), argv) {
     // Desktops match the windows to the installed entry and icon by this id.
     setDesktopFileName(QStringLiteral(KURSSIRALLI_APP_ID));
     reader::install();

@@ -1,8 +1,10 @@
 // A short game through the real board on the Wayland platform under a real
 // compositor, the help window brought back to the front, active, from
-// behind the board, and a window that Qt's own frame asks to maximize. Run
-// by under_weston.py, which starts the compositor.
+// behind the board, a window that Qt's own frame asks to maximize, and
+// every window zoomed by GNOME's text size. Run by under_weston.py, which
+// starts the compositor (and, with --text-size, gives the text size).
 #include "GameFixture.h"
+#include "screens/widgets/GameWindow.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/CompanyControlNames.h"
 #include "screens/windows/HelpWindow.h"
@@ -97,6 +99,25 @@ TEST_F(WaylandGameTest, QtsFrameCannotMaximizeAFixedSizeWindow) {
         << ", after " << states.size() << " changes of state";
     EXPECT_EQ(start->size(), size);
     EXPECT_FALSE(start->isMaximized());
+}
+
+// GNOME's Large Text, 150 %, as a player's desktop gives it: every window
+// is zoomed whole by the text size, at its own size and layout in Qt's
+// pixels. (Run by desktop_wayland_text_size, which gives the text size.)
+TEST_F(WaylandGameTest, TheDesktopsTextSizeZoomsEveryWindow) {
+    bool given = false;
+    const double textSize = qEnvironmentVariable("KURSSIRALLI_TEXT_SIZE").toDouble(&given);
+    ASSERT_TRUE(given) << "no text size given in KURSSIRALLI_TEXT_SIZE";
+    for (WindowId id : {WindowId::Start, WindowId::Board, WindowId::Help}) {
+        QWidget* window = windows.show(id);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QRect client = static_cast<screens::GameWindow*>(window)->firstClientArea();
+        EXPECT_EQ(window->devicePixelRatioF(), textSize) << qPrintable(window->objectName());
+        EXPECT_EQ(window->width(), client.width()) << qPrintable(window->objectName());
+        EXPECT_EQ(window->grab().size(), (QSizeF(window->size()) * textSize).toSize())
+            << qPrintable(window->objectName());
+        windows.hide(id);
+    }
 }
 
 } // namespace

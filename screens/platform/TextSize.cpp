@@ -1,0 +1,44 @@
+// Reads GNOME's text size and makes it Qt's scale factor on native Wayland.
+#include "TextSize.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QtGlobal>
+#include <cstdio>
+
+namespace screens::platform {
+
+namespace {
+
+bool onGnome() {
+    // A colon-separated list, such as "ubuntu:GNOME".
+    return qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':').contains("gnome");
+}
+
+// GNOME's text size, 1 where it cannot be read.
+double gnomeTextSize() {
+    FILE* answer =
+        popen("gsettings get org.gnome.desktop.interface text-scaling-factor 2>/dev/null", "r");
+    if (answer == nullptr)
+        return 1.0;
+    char line[64] = {};
+    const bool read = std::fgets(line, sizeof line, answer) != nullptr;
+    pclose(answer);
+    bool number = false;
+    const double factor = read ? QByteArray(line).trimmed().toDouble(&number) : 1.0;
+    // The range GNOME's settings allow.
+    return number && factor >= 0.5 && factor <= 3.0 ? factor : 1.0;
+}
+
+} // namespace
+
+void scaleByTextSize() {
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("wayland") || !onGnome() ||
+        !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        return;
+    const double factor = gnomeTextSize();
+    if (factor != 1.0)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+}
+
+} // namespace screens::platform
