@@ -137,6 +137,10 @@ QPalette highContrastPalette(bool dark) {
     return full;
 }
 
+// The widget classes of the game to which Qt gives palettes of the desktop's theme.
+constexpr const char* ThemedClasses[] = {"QAbstractButton", "QLabel",    "QMenu",       "QMenuBar",
+                                         "QPlainTextEdit",  "QTextEdit", "QTextControl"};
+
 class ColourFollower : public QObject {
     Q_OBJECT
 public:
@@ -219,7 +223,14 @@ private:
             desktopStyle_ = QApplication::style()->name();
             QApplication::setStyle(new OutlinedStyle(QStyleFactory::create(desktopStyle_)));
             outlined_ = true;
-            QApplication::setPalette(highContrastPalette(dark || isDark(QApplication::palette())));
+            const QPalette full = highContrastPalette(dark || isDark(QApplication::palette()));
+            QApplication::setPalette(full);
+            // A new style gives the classes their palettes from the desktop's
+            // theme again (Qt's GTK theme has its own for labels, buttons and
+            // menus), over the application's: those classes take it too.
+            // Going back to the desktop's style gives them the theme's again.
+            for (const char* themed : ThemedClasses)
+                QApplication::setPalette(full, themed);
             given_ = true;
         } else if (dark && !isDark(QApplication::palette())) {
             QApplication::setPalette(darkPalette());

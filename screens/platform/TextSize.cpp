@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QFile>
 #include <QtGlobal>
 #include <cstdio>
 
@@ -21,11 +22,12 @@ double gnomeTextSize() {
         popen("gsettings get org.gnome.desktop.interface text-scaling-factor 2>/dev/null", "r");
     if (answer == nullptr)
         return 1.0;
-    char line[64] = {};
-    const bool read = std::fgets(line, sizeof line, answer) != nullptr;
+    QFile output;
+    const QByteArray line = output.open(answer, QIODevice::ReadOnly) ? output.readLine() : "";
+    output.close();
     pclose(answer);
     bool number = false;
-    const double factor = read ? QByteArray(line).trimmed().toDouble(&number) : 1.0;
+    const double factor = line.trimmed().toDouble(&number);
     // The range GNOME's settings allow.
     return number && factor >= 0.5 && factor <= 3.0 ? factor : 1.0;
 }

@@ -17,7 +17,8 @@
 // Fails when a text's contrast is below 4.5:1, except the loss window's text
 // (black on its dark picture by design) and the captions of disabled buttons,
 // or a line's below 3:1; in High Contrast, when a text, a line or a button's
-// outline is below 15:1, or a disabled button's caption or outline is not
+// outline is below 20:1 (black on white is 21:1; the help's text box, with its
+// scroll bar, 15:1), or a disabled button's caption or outline is not
 // between 4.5:1 (3:1 for the outline) and 12:1. With FOLDER, every window's picture is saved there
 // as PALETTE-WINDOW.png.
 #include "LentRandom.h"
@@ -80,11 +81,15 @@ struct Rules {
     double greyedOutlineLeast = 0;
     // An enabled button's outline.
     double outline = 0;
+    // The help's text box, whose measure takes in its scroll bar, drawn in
+    // the desktop style's shades.
+    double textBox = 4.5;
 };
 
 // High contrast: texts, lines and outlines at full contrast (black on white
-// is 21:1), and a disabled button told apart at a glance.
-constexpr Rules HighContrastRules{15.0, 15.0, 4.5, 12.0, 3.0, 15.0};
+// is 21:1; on GTK's light grey 20:1 is missed), and a disabled button told
+// apart at a glance.
+constexpr Rules HighContrastRules{20.0, 20.0, 4.5, 12.0, 3.0, 20.0, 15.0};
 
 // WCAG's relative luminance of an opaque colour, 0 to 1.
 double luminance(QRgb colour) {
@@ -236,6 +241,8 @@ public:
                 report(top, control, "", m, 0, 0);
             else if (greyed(control))
                 report(top, control, "", m, rules.greyedLeast, rules.greyedMost);
+            else if (qobject_cast<QPlainTextEdit*>(control))
+                report(top, control, "", m, rules.textBox, 0);
             else
                 report(top, control, "", m, isLine(control) ? rules.line : rules.text, 0);
             if (rules.outline > 0 && qobject_cast<QAbstractButton*>(control)) {
@@ -516,19 +523,25 @@ int checkHighContrast(pid_t portal, const QString& folder) {
         std::printf("High Contrast leaves %s at start\n", qPrintable(paletteText()));
         ++faults;
     }
+    // Qt reports the portal's contrast a moment after the start, with the
+    // start window and the board open, and its theme changes then.
+    faults += playAndCheck(
+        QStringLiteral("contrast"), folder,
+        [&faults] {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-    // Qt reports the portal's contrast a moment after the start.
-    if (!QTest::qWaitFor(
-            [] {
-                return QGuiApplication::styleHints()->accessibility()->contrastPreference() ==
-                       Qt::ContrastPreference::HighContrast;
-            },
-            5000)) {
-        std::printf("Qt does not report High Contrast\n");
-        ++faults;
-    }
+            if (!QTest::qWaitFor(
+                    [] {
+                        return QGuiApplication::styleHints()
+                                   ->accessibility()
+                                   ->contrastPreference() == Qt::ContrastPreference::HighContrast;
+                    },
+                    5000)) {
+                std::printf("Qt does not report High Contrast\n");
+                ++faults;
+            }
 #endif
-    faults += playAndCheck(QStringLiteral("contrast"), folder, {}, HighContrastRules);
+        },
+        HighContrastRules);
     faults += changePortal(QStringLiteral("contrast"), 0, paletteIsNotFull) ? 0 : 1;
     faults += playAndCheck(
         QStringLiteral("contrast-live"), folder,
