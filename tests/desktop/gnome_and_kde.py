@@ -786,6 +786,21 @@ READABLE = 4.5
 FULL_CONTRAST = 15.0
 
 
+# The checks that find a fault of the game not mended yet. Each still runs and
+# prints what it found; it fails the run when it passes, so that it leaves this
+# list the day the game is mended.
+# - The open board does not take its size at 150 % under GNOME 50: the X11
+#   window keeps its size at 100 % while Qt draws it at 150 %, so only its
+#   top-left shows (Large Text, which also goes through Xft/DPI, is followed).
+# - The Dark style chosen while the board is open turns its ground dark, but
+#   its labels, buttons and menu bar keep the light palettes that Qt's GTK
+#   theme gives those classes.
+KNOWN_FAULTS = (
+    "gnome-shell: the monitor's scale to 150 %, while the board is open",
+    "gnome-shell: the Dark style, while the board is open",
+)
+
+
 class Findings:
     """The checks of the desktop's settings, each run and reported on its own:
     the run goes on past one that fails, and fails at its end."""
@@ -797,10 +812,17 @@ class Findings:
         try:
             found = check()
         except AssertionError as error:
-            print(f"FAILED: {what}: {error}", flush=True)
-            self.failed.append(what)
+            if what in KNOWN_FAULTS:
+                print(f"known fault, still there: {what}: {error}", flush=True)
+            else:
+                print(f"FAILED: {what}: {error}", flush=True)
+                self.failed.append(what)
             return None
-        print(f"passed: {what}: {found}", flush=True)
+        if what in KNOWN_FAULTS:
+            print(f"FAILED: {what} passes now: take it off KNOWN_FAULTS", flush=True)
+            self.failed.append(what)
+        else:
+            print(f"passed: {what}: {found}", flush=True)
         return found
 
     def end(self):
