@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -14,7 +15,10 @@
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
 #include <QAccessibilityHints>
 #endif
+#include <QTimer>
 #include <QVariant>
+#include <array>
+#include <iterator>
 #include <optional>
 
 namespace screens::platform {
@@ -166,7 +170,21 @@ public:
                 if (const auto contrast = readPortal(bus, ContrastKey))
                     portalHighContrast_ = portalValue(*contrast) == 1;
         }
+        // The desktop's theme gives the classes its own palettes again as
+        // it changes (Qt's GTK theme as the Dark style is chosen): the
+        // game's go over them once Qt is done.
+        themeChanged_.setSingleShot(true);
+        themeChanged_.setInterval(0);
+        connect(&themeChanged_, &QTimer::timeout, this, &ColourFollower::follow);
+        qApp->installEventFilter(this);
         follow();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ThemeChange && watched->isWindowType() && given_)
+            themeChanged_.start();
+        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -210,6 +228,9 @@ private:
     // gives them again where the choice asks for what the desktop does not
     // give: high contrast, or a dark style on a light palette.
     void follow() {
+        // Before any palette of the application's: setting one takes the
+        // classes' palettes away.
+        keepThemePalettes();
         if (outlined_) {
             QApplication::setStyle(QStyleFactory::create(desktopStyle_));
             outlined_ = false;
@@ -217,6 +238,12 @@ private:
         if (given_) {
             QApplication::setPalette(QPalette());
             given_ = false;
+        }
+        if (classesGiven_) {
+            for (std::size_t i = 0; i < std::size(ThemedClasses); ++i)
+                if (themePalettes_[i])
+                    QApplication::setPalette(*themePalettes_[i], ThemedClasses[i]);
+            classesGiven_ = false;
         }
         const bool dark = choice() == Scheme::Dark;
         if (portalHighContrast_ || qtReportsHighContrast()) {
@@ -233,8 +260,28 @@ private:
                 QApplication::setPalette(full, themed);
             given_ = true;
         } else if (dark && !isDark(QApplication::palette())) {
-            QApplication::setPalette(darkPalette());
+            const QPalette darkened = darkPalette();
+            QApplication::setPalette(darkened);
+            // The theme's palettes of the classes stand over the
+            // application's: kept (above), to be given back, and darkened too.
+            for (const char* themed : ThemedClasses)
+                QApplication::setPalette(darkened, themed);
             given_ = true;
+            classesGiven_ = true;
+        }
+    }
+
+    // Keeps each class's palette from the desktop's light theme, to be given
+    // back; a class that has the game's dark palette still (Qt did not give
+    // it the theme's anew) keeps the one kept before.
+    void keepThemePalettes() {
+        // The outlined style gives the classes palettes of its own.
+        if (outlined_)
+            return;
+        for (std::size_t i = 0; i < std::size(ThemedClasses); ++i) {
+            const QPalette current = QApplication::palette(ThemedClasses[i]);
+            if (!themePalettes_[i] || !isDark(current))
+                themePalettes_[i] = current;
         }
     }
 
@@ -242,6 +289,10 @@ private:
     // Whether the portal gives high contrast (read from Qt 6.10 on).
     bool portalHighContrast_ = false;
     bool given_ = false;
+    // Whether the classes have the dark palette, and their theme's palettes.
+    bool classesGiven_ = false;
+    std::array<std::optional<QPalette>, std::size(ThemedClasses)> themePalettes_;
+    QTimer themeChanged_;
     // Whether the outlined style stands over the desktop's, and the name of
     // the desktop's.
     bool outlined_ = false;

@@ -792,12 +792,8 @@ FULL_CONTRAST = 15.0
 # - The open board does not take its size at 150 % under GNOME 50: the X11
 #   window keeps its size at 100 % while Qt draws it at 150 %, so only its
 #   top-left shows (Large Text, which also goes through Xft/DPI, is followed).
-# - The Dark style chosen while the board is open turns its ground dark, but
-#   its labels, buttons and menu bar keep the light palettes that Qt's GTK
-#   theme gives those classes.
 KNOWN_FAULTS = (
     "gnome-shell: the monitor's scale to 150 %, while the board is open",
-    "gnome-shell: the Dark style, while the board is open",
 )
 
 
