@@ -9,19 +9,7 @@
 
 namespace screens {
 
-namespace {
-
-// What the desktop asks of Qt before it starts: the text size's scale on
-// native Wayland (screens/platform/); returns argc, for the application.
-int& beforeQtStarts(int& argc) {
-    platform::scaleByTextSize();
-    return argc;
-}
-
-} // namespace
-
-GameApplication::GameApplication(int& argc, char** argv)
-    : QApplication(beforeQtStarts(argc), argv) {
+GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Desktops match the windows to the installed entry and icon by this id.
     setDesktopFileName(QStringLiteral(KURSSIRALLI_APP_ID));
     reader::install();
@@ -32,6 +20,7 @@ GameApplication::GameApplication(int& argc, char** argv)
 
 void GameApplication::choosePlatform() {
     platform::choosePlatform();
+    platform::scaleByTextSize();
 }
 
 } // namespace screens

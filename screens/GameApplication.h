@@ -15,8 +15,9 @@ class GameApplication : public QApplication {
 public:
     GameApplication(int& argc, char** argv);
 
-    // Call before the application exists: chooses Qt's platform where the
-    // desktop's default is wrong for the game (screens/platform/).
+    // Call before the application exists: chooses Qt's platform, and on
+    // native Wayland its scale, where the desktop's defaults are wrong for
+    // the game (screens/platform/).
     static void choosePlatform();
 };
 

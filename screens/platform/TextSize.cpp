@@ -1,8 +1,9 @@
 // Reads GNOME's text size and makes it Qt's scale factor on native Wayland.
 #include "TextSize.h"
 
+#include "GnomeDesktop.h"
+
 #include <QByteArray>
-#include <QByteArrayList>
 #include <QFile>
 #include <QtGlobal>
 #include <cstdio>
@@ -10,11 +11,6 @@
 namespace screens::platform {
 
 namespace {
-
-bool onGnome() {
-    // A colon-separated list, such as "ubuntu:GNOME".
-    return qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':').contains("gnome");
-}
 
 // GNOME's text size, 1 where it cannot be read.
 double gnomeTextSize() {

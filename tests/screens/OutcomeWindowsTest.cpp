@@ -4,8 +4,8 @@
 #include "screens/WindowRegistry.h"
 #include "screens/widgets/Twips.h"
 #include "screens/windows/BankruptcyNotice.h"
-#include "screens/windows/WindowRequests.h"
 #include "screens/windows/OutcomeWindow.h"
+#include "screens/windows/WindowRequests.h"
 
 #include <QApplication>
 #include <QDir>

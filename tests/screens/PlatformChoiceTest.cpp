@@ -1,5 +1,5 @@
 // The platform the game picks from the desktop session it starts in.
-#include "screens/GameApplication.h"
+#include "screens/platform/PlatformChoice.h"
 
 #include <QByteArray>
 #include <array>
@@ -58,7 +58,7 @@ TEST_F(PlatformChoiceTest, XWaylandOnGnomesWaylandOnlyWhereThePlayerChoseNothing
     for (const Session& session : sessions) {
         SCOPED_TRACE(session.what);
         set(session.values);
-        screens::GameApplication::choosePlatform();
+        screens::platform::choosePlatform();
         if (session.platform)
             EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), *session.platform);
         else

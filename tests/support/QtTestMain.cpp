@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
+    screens::GameApplication::choosePlatform();
     screens::GameApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
