@@ -4,30 +4,91 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 
 namespace screens::platform {
 
 namespace {
 
+// Holds a fixed-size window's size hints a pixel wider than its own size
+// until the window manager has taken the first of two resizes, then sets
+// them back to its size.
+class WiderHints : public QObject {
+public:
+    WiderHints(QWindow& window, QSize own) : QObject(&window), window_(window), own_(own) {
+        // One at a time: a later refit's takes over.
+        delete window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
+        setObjectName(name);
+        window.installEventFilter(this);
+        QTimer::singleShot(std::chrono::seconds(2), this, &WiderHints::end);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize &&
+            static_cast<QResizeEvent*>(event)->size() == own_ + QSize(1, 1))
+            end();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void end() {
+        window_.setMaximumSize(own_);
+        deleteLater();
+    }
+
+    static constexpr const char* name = "widerHints";
+    QWindow& window_;
+    QSize own_;
+};
+
+// A window moved to another screen, or its screen's scale changed (an event
+// of its own from Qt 6.6 on).
+bool tellsOfNewScale(const QEvent& event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event.type() == QEvent::DevicePixelRatioChange)
+        return true;
+#endif
+    return event.type() == QEvent::ScreenChangeInternal;
+}
+
+// A game window's own size: a fixed size (Qt may have resized the widget to
+// the window's old pixels at the new scale), or its size.
+QSize ownSize(const QWidget& top) {
+    return top.minimumSize() == top.maximumSize() ? top.minimumSize() : top.size();
+}
+
 // Gives the window its own size at its screen's scale; true when it had another.
 bool refit(QWidget& top) {
     QWindow* window = top.windowHandle();
-    if (window == nullptr || window->size() == top.size())
+    const QSize own = ownSize(top);
+    if (window == nullptr || (window->size() == own && top.size() == own))
         return false;
-    // A window manager holds a window to its size hints, which are in the
-    // screen's pixels: they go first, through a change that Qt passes on (it
-    // drops a setting equal to its last one).
     if (top.minimumSize() == top.maximumSize()) {
+        // A window manager holds a window to its size hints, which are in the
+        // screen's pixels: they go first, through a change that Qt passes on
+        // (it drops a setting equal to its last one).
+        //
+        // mutter (GNOME 50, through XWayland) keeps each window's size in its
+        // own pixels across a change of scale, and leaves the window at its
+        // old pixels when its hints stay fixed: they allow a pixel more until
+        // the window manager has taken a first request, that pixel larger.
+        // Guarded by desktop_mutter.
         window->setMinimumSize(QSize(0, 0));
         window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        window->setMinimumSize(top.minimumSize());
-        window->setMaximumSize(top.maximumSize());
+        window->setMinimumSize(own);
+        window->setMaximumSize(own + QSize(1, 1));
+        window->resize(own + QSize(1, 1));
+        new WiderHints(*window, own);
     }
-    window->resize(top.size());
+    window->resize(own);
+    if (top.size() != own)
+        top.resize(own);
     // The widget kept its size, so its drawing buffer would keep its old
     // pixels (Qt 6.4): shrunk to one pixel, it is made anew at the window's
     // size in the new pixels before the next drawing.
@@ -58,13 +119,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // A window that moved to another screen, or whose screen's scale
-        // changed (an event of its own from Qt 6.6 on).
-        if (watched->isWindowType() && (event->type() == QEvent::ScreenChangeInternal
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-                                        || event->type() == QEvent::DevicePixelRatioChange
-#endif
-                                        ))
+        if (!refitting_ && watched->isWindowType() && tellsOfNewScale(*event))
             pending_.start();
         return QObject::eventFilter(watched, event);
     }
@@ -80,12 +135,16 @@ private:
                 qOverload<>(&QTimer::start));
     }
 
+    // The events that a refit itself sends start no other.
     void refitAll() {
+        refitting_ = true;
         for (QWidget* top : QApplication::topLevelWidgets())
             refit(*top);
+        refitting_ = false;
     }
 
     QTimer pending_;
+    bool refitting_ = false;
 };
 
 } // namespace

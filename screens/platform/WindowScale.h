@@ -13,7 +13,9 @@ namespace screens::platform {
 // 6.4) not drawn anew at all. From then on, whenever a window's size in the
 // screen's pixels no longer matches its size at the screen's scale, the
 // window is given its size, and its size hints, in the new pixels, and is
-// drawn anew whole. Guarded by LiveScaleTest and desktop_x11_live_scale.
+// drawn anew whole; a window that Qt has shrunk to its old pixels at the new
+// scale gets its fixed size back. Guarded by LiveScaleTest,
+// desktop_x11_live_scale and, under gnome-shell, desktop_mutter.
 void followScaleChanges();
 
 } // namespace screens::platform

@@ -789,12 +789,8 @@ FULL_CONTRAST = 15.0
 # The checks that find a fault of the game not mended yet. Each still runs and
 # prints what it found; it fails the run when it passes, so that it leaves this
 # list the day the game is mended.
-# - The open board does not take its size at 150 % under GNOME 50: the X11
-#   window keeps its size at 100 % while Qt draws it at 150 %, so only its
-#   top-left shows (Large Text, which also goes through Xft/DPI, is followed).
-KNOWN_FAULTS = (
-    "gnome-shell: the monitor's scale to 150 %, while the board is open",
-)
+# None today.
+KNOWN_FAULTS = ()
 
 
 class Findings:
@@ -831,11 +827,11 @@ def set_setting(desktop, setting, on):
 
 
 class Picture:
-    """A picture of one game window on the screen: its file, its size in
-    XWayland's pixels and on the screen, and its pixels."""
+    """A picture of one game window on the screen: its file, its place and
+    size in XWayland's pixels, its size on the screen, and its pixels."""
 
-    def __init__(self, path, x11_size, size):
-        self.path, self.x11_size, self.size = path, x11_size, size
+    def __init__(self, path, x11_place, x11_size, size):
+        self.path, self.x11_place, self.x11_size, self.size = path, x11_place, x11_size, size
         raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True,
                              check=True).stdout
         self.rgb = raw
@@ -872,7 +868,7 @@ def window_picture(desktop, path):
         subprocess.run(["convert", screen, "-crop", "{2}x{3}+{0}+{1}".format(*box), "+repage",
                         path], check=True)
         with open(path, "rb") as picture:
-            return (width, height), tuple(box[2:]), picture.read()
+            return (left, top), (width, height), tuple(box[2:]), picture.read()
 
     last = {}
 
@@ -883,8 +879,8 @@ def window_picture(desktop, path):
 
     wait_for(f"{os.path.basename(path)} to settle", settled)
     os.remove(screen)
-    x11_size, size, _ = last["now"]
-    return Picture(path, x11_size, size)
+    x11_place, x11_size, size, _ = last["now"]
+    return Picture(path, x11_place, x11_size, size)
 
 
 def differing_pixels(first, second):
@@ -1045,11 +1041,30 @@ def check_follows(desktop, shots, name, reference):
     """Waits until the open board's picture matches the reference, a board
     started at the setting now in force: the same size on the screen, and at
     most MATCHING_SHARE of the pixels differing. Returns what it found; on a
-    timeout, raises an AssertionError with what it found last."""
+    timeout, raises an AssertionError with what it found last.
+
+    The board is judged where the reference stood: across a change of scale
+    mutter keeps a window's place in its own pixels, which may then fall
+    between two of the screen's, and the window's picture is then resampled."""
     path = os.path.join(shots, f"{name}-board.png")
     last = {}
 
     def matching():
+        window = shown_x11_window(desktop)
+        place = window and x11_geometry(desktop, window)[:2]
+        if window and place != reference.x11_place:
+            # Asked at every look, as mutter may let a request pass while the
+            # window takes its new size; and it may take the place asked for
+            # as its frame's: once the window has moved, the next request
+            # makes up for the difference.
+            asked = last.get("asked", reference.x11_place)
+            if place != last.get("seen", place):
+                asked = tuple(a + r - p for a, r, p in zip(asked, reference.x11_place, place))
+            last["asked"], last["seen"] = asked, place
+            subprocess.run(["xdotool", "windowmove", window, *map(str, asked)],
+                           env=desktop.x11, check=True)
+            last["found"] = f"the board at {place}, not yet moved to {reference.x11_place}"
+            return None
         picture = window_picture(desktop, path)
         found = (f"{picture.describe()}, where the board started so is "
                  f"{reference.size[0]}x{reference.size[1]}")
