@@ -19,16 +19,27 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
-            auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && window->minimumSize() == window->maximumSize() &&
-                (window->windowState() & Spread)) {
-                // After the compositor has had its say on the state.
-                QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
-                    if (window && (window->windowState() & Spread))
-                        window->setWindowState(window->windowState() & ~Spread);
-                });
-            }
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::WindowStateChange && type != QEvent::Resize) ||
+            !watched->isWidgetType())
+            return QObject::eventFilter(watched, event);
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || window->minimumSize() != window->maximumSize())
+            return QObject::eventFilter(watched, event);
+        if (type == QEvent::WindowStateChange && (window->windowState() & Spread)) {
+            // After the compositor has had its say on the state.
+            QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
+                if (window && (window->windowState() & Spread))
+                    window->setWindowState(window->windowState() & ~Spread);
+            });
+        } else if (type == QEvent::Resize) {
+            // Back at its own size, the frame may stand drawn in a buffer of
+            // the spread size, shrunk into the window's place: seen under
+            // mutter 50 with Qt 6.11 when the compositor's answer came late
+            // (a busy machine), the window left blank with a small frame in
+            // its corner until something drew it again. It is drawn anew
+            // whole, which makes the buffer anew at its size.
+            window->update();
         }
         return QObject::eventFilter(watched, event);
     }

@@ -10,7 +10,8 @@ namespace screens::platform {
 // window: Qt 6.4 moves it into the screen's corner, Qt 6.8 and 6.11 spread
 // the frame over the screen around the window's old size. There a
 // fixed-size window that becomes maximized or full screen is set back at
-// once to its own size. Guarded by desktop_wayland_game.
+// once to its own size, and drawn anew whole when it is back at it.
+// Guarded by desktop_wayland_game and desktop_mutter.
 void keepFixedSizesUnmaximized();
 
 } // namespace screens::platform

@@ -38,7 +38,10 @@ at its end when one fails:
 - a change while the board is open, of the monitor's scale to 150 % and
   back, of Large Text (text-scaling-factor 1.5) and back, and to the Dark style
   and back: the board's picture matches that of a board started at that
-  setting, in size and in its pixels.
+  setting, in size and in its pixels;
+and under both GNOME 50 compositors, with QT_QPA_PLATFORM=wayland, where Qt
+draws the frame (gnome-shell at 100 % and 150 %, bare mutter at 100 %): a
+double click on its title bar leaves the start window as it was.
 Prints how long the compositor took to start and how many toplevels the run
 mapped, and leaves screenshots of the windows.
 
@@ -355,12 +358,19 @@ def listened_x_display(pid):
 WAYLAND_ID = r"[@#]\d+"
 # The compositor giving or taking the keyboard, in that log.
 KEYBOARD_FOCUS = re.compile(rf" wl_keyboard{WAYLAND_ID}\.(enter|leave)\(")
+# A pointer's button, the pointer back on a surface, and the game asking to
+# maximize its toplevel.
+POINTER_BUTTON = re.compile(rf" wl_pointer{WAYLAND_ID}\.button\(")
+POINTER_ENTER = re.compile(rf" wl_pointer{WAYLAND_ID}\.enter\(")
+ASKED_MAXIMIZED = re.compile(rf"-> xdg_toplevel{WAYLAND_ID}\.set_maximized\(")
 
 
 class Game:
     """The game's process and its windows as AT-SPI shows them."""
 
-    def __init__(self, desktop, program, log_name="game.log"):
+    def __init__(self, desktop, program, log_name="game.log", platform=None):
+        """platform: the Qt platform a player asks for (QT_QPA_PLATFORM), or
+        None for the game's own choice."""
         self.desktop = desktop
         # The accessibility bus and its registry up before the game looks for them.
         wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None)
@@ -369,8 +379,10 @@ class Game:
         # the keys that may change the active window.
         self.log_at_key = 0
         with open(self.log_path, "w") as log:
-            self.process = subprocess.Popen([program], env=desktop.game_environment(),
-                                            stdout=log, stderr=log)
+            environment = desktop.game_environment()
+            if platform:
+                environment["QT_QPA_PLATFORM"] = platform
+            self.process = subprocess.Popen([program], env=environment, stdout=log, stderr=log)
         wait_for("the game on the accessibility bus", self.find_application)
 
     def applications(self):
@@ -1082,6 +1094,109 @@ def check_follows(desktop, shots, name, reference):
         raise AssertionError(f"{error}: {last.get('found')}") from None
 
 
+def screen_settled(desktop, path):
+    """The screen's picture once it has settled: two pictures in a row alike."""
+    last = {}
+
+    def settled():
+        desktop.point_aside()
+        desktop.screenshot(path)
+        with open(path, "rb") as picture:
+            now = picture.read()
+        before, last["now"] = last.get("now"), now
+        return now == before
+    wait_for(f"{os.path.basename(path)} to settle", settled)
+
+
+def masked(path, kept, covered):
+    """The part of the picture in the box kept, with the box covered (within
+    it) painted over, in a file beside it; boxes as (left, top, right, bottom)."""
+    result = path + ".masked.png"
+    subprocess.run(["convert", path, "-crop", "{}x{}+{}+{}".format(
+        kept[2] - kept[0], kept[3] - kept[1], kept[0], kept[1]), "+repage", "-fill", "black",
+        "-draw", "rectangle {},{} {},{}".format(covered[0], covered[1], covered[2] - 1,
+                                                covered[3] - 1), result], check=True)
+    return result
+
+
+def check_wayland_double_click(desktop, program, shots):
+    """With the Wayland platform asked for, Qt draws the frame: a player's
+    double click on its title bar, which the frame passes on as a request to
+    maximize, leaves the start window as it was, in the screen's picture.
+    Returns what it found."""
+    run_name = f"{desktop.name}-wayland-{round(desktop.scale * 100)}"
+    desktop_only = os.path.join(shots, f"{run_name}-desktop.png")
+    screen_settled(desktop, desktop_only)
+    game = Game(desktop, program, f"{run_name}.log", platform="wayland")
+    try:
+        game.wait_active("aloitus")
+        start = os.path.join(shots, f"{run_name}-start.png")
+        screen_settled(desktop, start)
+        # The window is where the screen differs from the desktop alone.
+        box = subprocess.run(["convert", desktop_only, start, "-compose", "difference",
+                              "-composite", "-colorspace", "gray", "-threshold", "15%",
+                              "-format", "%@", "info:"], capture_output=True, text=True,
+                             check=True).stdout
+        width, height, left, top = map(int, re.fullmatch(r"(\d+)x(\d+)\+(\d+)\+(\d+)",
+                                                          box.strip()).groups())
+        title = (left + width // 2, top + round(12 * desktop.scale))
+
+        def log():
+            return desktop_session.read(game.log_path)
+
+        # As a player clicks twice: the frame's first press asks for a move,
+        # which the compositor ends with the button; the second press comes
+        # once the compositor is done with the first click, when the game
+        # has had its button's release or, after a move, the pointer back.
+        clicked = len(log())
+        desktop.session.click(*title)
+
+        def first_click_done():
+            after = log()[clicked:]
+            buttons = list(POINTER_BUTTON.finditer(after))
+            return bool(buttons) and (after[buttons[-1].end():].split(")")[0].endswith(" 0")
+                                      or bool(POINTER_ENTER.search(after, buttons[-1].end())))
+        wait_for("the compositor done with the first click", first_click_done)
+        desktop.session.click(*title)
+        wait_for("the frame to ask to maximize the window",
+                 lambda: ASKED_MAXIMIZED.search(log(), clicked))
+        after = os.path.join(shots, f"{run_name}-double-clicked.png")
+        # The window and the desktop around it (not gnome-shell's clock), all
+        # but the title bar, whose caption Qt may draw a few pixels aside once
+        # the window is back at its size.
+        around = round(50 * desktop.scale)
+        near = (max(left - around, 0), max(top - around, 0),
+                min(left + width + around, desktop.screen[0]),
+                min(top + height + around, desktop.screen[1]))
+        title_bar = (left - near[0], top - near[1], left + width - near[0],
+                     top + round(36 * desktop.scale) - near[1])
+
+        def differing():
+            return differing_pixels(*(masked(picture, near, title_bar)
+                                      for picture in (after, start)))
+
+        def as_it_was():
+            screen_settled(desktop, after)
+            return differing() == 0
+        try:
+            wait_for("the screen as it was", as_it_was, timeout=FOLLOW_TIMEOUT)
+        except AssertionError:
+            raise AssertionError(f"the double click at {title} changed the screen: "
+                                 f"{differing()} pixels differ, the title bar aside") from None
+        found = f"the window {width}x{height} at ({left}, {top}) as it was"
+        # The board too, for a look at it on Wayland.
+        game.press_button("Pelaamaan")
+        game.wait_active("pelilauta")
+        screen_settled(desktop, os.path.join(shots, f"{run_name}-board.png"))
+        game.press("F12")
+        assert game.wait_end() == 0, "the game ended with an error"
+        return found
+    except BaseException:
+        game.kill()
+        sys.stdout.write(desktop_session.read(game.log_path)[-4000:])
+        raise
+
+
 def check_settings(desktop, program, clients, shots, findings):
     """Under gnome-shell: the Dark style, High Contrast, 150 % and Large Text
     chosen before the game starts, then the flows with a change of the
@@ -1145,6 +1260,15 @@ def run_headless(arguments, clients):
         else:
             play(desktop, arguments.program, clients, LIGHT, arguments.shots,
                  f"{name}-flows-light-100", drawn=("Form1", "helppi", "Form2"))
+        # Under gnome-shell at 150 % too, where the frame is drawn at a
+        # fractional scale.
+        for scale in (1.0, 1.5) if name == "gnome-shell" else (1.0,):
+            if abs(desktop.scale - scale) > 1e-6:
+                desktop.session.set_scale(scale)
+            findings.check(f"{name}: a double click on Qt's own title bar at "
+                           f"{round(scale * 100)} %, on Wayland",
+                           lambda: check_wayland_double_click(desktop, arguments.program,
+                                                              arguments.shots))
     except BaseException:
         sys.stdout.write(desktop_session.read(desktop.log_path)[-4000:])
         sys.stdout.write(desktop_session.read(desktop.session.services_log)[-3000:])
