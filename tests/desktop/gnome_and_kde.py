@@ -38,7 +38,9 @@ at its end when one fails:
 - a change while the board is open, of the monitor's scale to 150 % and
   back, of Large Text (text-scaling-factor 1.5) and back, and to the Dark style
   and back: the board's picture matches that of a board started at that
-  setting, in size and in its pixels;
+  setting, in size and in its pixels, and after the change of scale and of
+  Large Text, real clicks on the first company's buy and sell buttons trade
+  a share;
 and under both GNOME 50 compositors, with QT_QPA_PLATFORM=wayland, where Qt
 draws the frame (gnome-shell at 100 % and 150 %, bare mutter at 100 %): a
 double click on its title bar leaves the start window as it was.
@@ -275,8 +277,11 @@ class HeadlessGnome:
         self.session.press(key)
 
     def double_click(self, x, y):
-        """Two clicks at the screen's pixel (x, y), once the pointer is there
-        as XWayland has it (on an X11 window's frame)."""
+        self.click(x, y, times=2)
+
+    def click(self, x, y, times=1):
+        """Clicks at the screen's pixel (x, y), once the pointer is there as
+        XWayland has it (on an X11 window or its frame)."""
         pixels = self.screen_pixels()
         wanted = (round(x / pixels), round(y / pixels))
 
@@ -288,7 +293,7 @@ class HeadlessGnome:
             return found and all(abs(int(found.group(axis + 1)) - wanted[axis]) <= 1
                                  for axis in (0, 1))
         wait_for(f"the pointer at {wanted} on XWayland", pointer_there)
-        self.session.click(x, y, times=2)
+        self.session.click(x, y, times=times)
 
     def point_aside(self):
         self.session.move(self.screen[0] - 1, self.screen[1] - 1)
@@ -1197,7 +1202,46 @@ def check_wayland_double_click(desktop, program, shots):
         raise
 
 
-def check_settings(desktop, program, clients, shots, findings):
+def cents(text):
+    """An amount as the board shows it ("996,65", "-58,25", "1000") in cents."""
+    whole, _, fraction = text.partition(",")
+    sign = -1 if whole.startswith("-") else 1
+    return sign * (abs(int(whole)) * 100 + int(fraction.ljust(2, "0")))
+
+
+def check_traded_by_clicks(desktop, game, client, controls):
+    """Clicks, where the board stands now on the screen, on the first
+    company's buy button, then its sell button (controls: the board's boxes
+    in the client area's pixels at 100 %): the money goes down by the
+    share's price, then back, and the board stands as before. Returns what
+    it found."""
+    def field(name):
+        found = pyatspi.findDescendant(
+            game.find_application(),
+            lambda a: a is not None and a.name == name and a.getRole() == pyatspi.ROLE_LABEL)
+        return found.queryText().getText(0, -1)
+
+    money, price = cents(field("Rahat")), cents(field("Karkki King Oy:n kurssi"))
+    window = shown_x11_window(desktop)
+    left, top, width, height = x11_geometry(desktop, window)
+    # XWayland's pixels to one of the client area's at 100 %, and the menu
+    # bar above the client area.
+    zoom = width / client["width"]
+    menu = height / zoom - client["height"]
+    pixels = desktop.screen_pixels()
+    clicked = []
+    for button, after in (("Osta1", money - price), ("Myy1", money)):
+        box = controls[button]
+        x = round((left + (box["x"] + box["width"] / 2) * zoom) * pixels)
+        y = round((top + (menu + box["y"] + box["height"] / 2) * zoom) * pixels)
+        desktop.click(x, y)
+        wait_for(f"the money at {after} cents after a click on {button} at ({x}, {y})",
+                 lambda: cents(field("Rahat")) == after, timeout=FOLLOW_TIMEOUT)
+        clicked.append(f"{button} at ({x}, {y})")
+    return f"clicks on {' and '.join(clicked)} bought and sold a share of {price} cents"
+
+
+def check_settings(desktop, program, clients, shots, findings, board_controls):
     """Under gnome-shell: the Dark style, High Contrast, 150 % and Large Text
     chosen before the game starts, then the flows with a change of the
     scale, of Large Text and of the style while the board is open."""
@@ -1237,6 +1281,11 @@ def check_settings(desktop, program, clients, shots, findings):
                     lambda: check_follows(desktop, shots,
                                           f"{name}-live-{short}-{'on' if on else 'back'}",
                                           boards[reference if on else ("light", 1.0)]))
+                if on and short != "dark":
+                    findings.check(f"{name}: {what}, while the board is open, then clicks",
+                                   lambda: check_traded_by_clicks(desktop, game,
+                                                                  clients["Form2"],
+                                                                  board_controls))
             game.wait_active("pelilauta")
 
     # The flows at 100 % in the light style, then the changes on the open board.
@@ -1256,7 +1305,9 @@ def run_headless(arguments, clients):
         print(f"{name} started headless, with XWayland on {desktop.x11_display}, "
               f"in {desktop.startup_seconds:.2f} s", flush=True)
         if name == "gnome-shell":
-            check_settings(desktop, arguments.program, clients, arguments.shots, findings)
+            board = window_description.windows(arguments.show_window)["Form2"]
+            check_settings(desktop, arguments.program, clients, arguments.shots, findings,
+                           board["controls"])
         else:
             play(desktop, arguments.program, clients, LIGHT, arguments.shots,
                  f"{name}-flows-light-100", drawn=("Form1", "helppi", "Form2"))
