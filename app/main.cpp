@@ -10,8 +10,12 @@ int main(int, char* argv[]) {
     int qtArgc = 1;
     screens::GameApplication::choosePlatform();
     screens::GameApplication app(qtArgc, argv);
-    screens::Game game([] { return std::make_unique<market::ClockRandomSource>(); },
-                       [] { QCoreApplication::exit(0); });
-    game.windows().show(screens::WindowId::Start);
-    return QApplication::exec();
+    // The game and its windows are gone before the run ends.
+    const int status = [] {
+        screens::Game game([] { return std::make_unique<market::ClockRandomSource>(); },
+                           [] { QCoreApplication::exit(0); });
+        game.windows().show(screens::WindowId::Start);
+        return QApplication::exec();
+    }();
+    return screens::GameApplication::end(status);
 }

@@ -3,6 +3,7 @@
 
 #include "screens/platform/Platform.h"
 #include "screens/platform/PlatformChoice.h"
+#include "screens/platform/RunEnd.h"
 #include "screens/platform/TextSize.h"
 #include "screens/reader/ScreenReader.h"
 #include "screens/widgets/GameFonts.h"
@@ -21,6 +22,10 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
 void GameApplication::choosePlatform() {
     platform::choosePlatform();
     platform::scaleByTextSize();
+}
+
+int GameApplication::end(int status) {
+    return platform::endRun(status);
 }
 
 } // namespace screens

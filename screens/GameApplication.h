@@ -19,6 +19,11 @@ public:
     // native Wayland its scale, where the desktop's defaults are wrong for
     // the game (screens/platform/).
     static void choosePlatform();
+
+    // Call once the event loop has returned and the game is gone: returns
+    // the status for main to return, or ends the process with it where
+    // Qt's teardown may hang (screens/platform/RunEnd.h).
+    static int end(int status);
 };
 
 } // namespace screens
