@@ -57,19 +57,16 @@ bool tellsOfNewScale(const QEvent& event) {
     return event.type() == QEvent::ScreenChangeInternal;
 }
 
-// A game window's own size: a fixed size (Qt may have resized the widget to
-// the window's old pixels at the new scale), or its size.
-QSize ownSize(const QWidget& top) {
-    return top.minimumSize() == top.maximumSize() ? top.minimumSize() : top.size();
-}
-
 // Gives the window its own size at its screen's scale; true when it had another.
 bool refit(QWidget& top) {
     QWindow* window = top.windowHandle();
-    const QSize own = ownSize(top);
+    // A fixed-size window's own size is its fixed size: Qt may have resized
+    // the widget to the window's old pixels at the new scale.
+    const bool fixed = top.minimumSize() == top.maximumSize();
+    const QSize own = fixed ? top.minimumSize() : top.size();
     if (window == nullptr || (window->size() == own && top.size() == own))
         return false;
-    if (top.minimumSize() == top.maximumSize()) {
+    if (fixed) {
         // A window manager holds a window to its size hints, which are in the
         // screen's pixels: they go first, through a change that Qt passes on
         // (it drops a setting equal to its last one).

@@ -868,6 +868,19 @@ class Picture:
                 f"{self.size[0]}x{self.size[1]} on the screen")
 
 
+def settled(what, take):
+    """take()'s value once two in a row are alike and not None."""
+    last = {}
+
+    def alike():
+        now = take()
+        before, last["now"] = last.get("now"), now
+        return now is not None and now == before
+
+    wait_for(what, alike)
+    return last["now"]
+
+
 def window_picture(desktop, path):
     """A Picture of the game's window shown on the screen once its drawing has
     settled: two pictures in a row alike."""
@@ -887,16 +900,8 @@ def window_picture(desktop, path):
         with open(path, "rb") as picture:
             return (left, top), (width, height), tuple(box[2:]), picture.read()
 
-    last = {}
-
-    def settled():
-        now = taken()
-        before, last["now"] = last.get("now"), now
-        return now is not None and now == before
-
-    wait_for(f"{os.path.basename(path)} to settle", settled)
+    x11_place, x11_size, size, _ = settled(f"{os.path.basename(path)} to settle", taken)
     os.remove(screen)
-    x11_place, x11_size, size, _ = last["now"]
     return Picture(path, x11_place, x11_size, size)
 
 
@@ -1101,16 +1106,12 @@ def check_follows(desktop, shots, name, reference):
 
 def screen_settled(desktop, path):
     """The screen's picture once it has settled: two pictures in a row alike."""
-    last = {}
-
-    def settled():
+    def taken():
         desktop.point_aside()
         desktop.screenshot(path)
         with open(path, "rb") as picture:
-            now = picture.read()
-        before, last["now"] = last.get("now"), now
-        return now == before
-    wait_for(f"{os.path.basename(path)} to settle", settled)
+            return picture.read()
+    settled(f"{os.path.basename(path)} to settle", taken)
 
 
 def masked(path, kept, covered):
@@ -1293,7 +1294,7 @@ def check_settings(desktop, program, clients, shots, findings, board_controls):
          drawn=("Form1", "helppi", "Form2"))
 
 
-def run_headless(arguments, clients):
+def run_headless(arguments, clients, board_controls):
     """One GNOME 50 compositor headless in a GNOME session of its own: the
     flows, and under gnome-shell the settings' checks."""
     name = arguments.headless
@@ -1305,9 +1306,8 @@ def run_headless(arguments, clients):
         print(f"{name} started headless, with XWayland on {desktop.x11_display}, "
               f"in {desktop.startup_seconds:.2f} s", flush=True)
         if name == "gnome-shell":
-            board = window_description.windows(arguments.show_window)["Form2"]
             check_settings(desktop, arguments.program, clients, arguments.shots, findings,
-                           board["controls"])
+                           board_controls)
         else:
             play(desktop, arguments.program, clients, LIGHT, arguments.shots,
                  f"{name}-flows-light-100", drawn=("Form1", "helppi", "Form2"))
@@ -1358,11 +1358,11 @@ def main():
                          help="(under GNOME 50, given by the program to itself) the one "
                               "compositor to run")
     arguments = options.parse_args()
-    clients = {name: window["client"]
-               for name, window in window_description.windows(arguments.show_window).items()}
+    described = window_description.windows(arguments.show_window)
+    clients = {name: window["client"] for name, window in described.items()}
     os.makedirs(arguments.shots, exist_ok=True)
     if arguments.headless:
-        run_headless(arguments, clients)
+        run_headless(arguments, clients, described["Form2"]["controls"])
     elif arguments.compositor == "mutter" and not gnome_session.has_nested_mode():
         gnome_session.run_in_own_network()
         sys.exit(run_gnome50())
