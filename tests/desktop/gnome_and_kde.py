@@ -844,11 +844,13 @@ def set_setting(desktop, setting, on):
 
 
 class Picture:
-    """A picture of one game window on the screen: its file, its place and
-    size in XWayland's pixels, its size on the screen, and its pixels."""
+    """A picture of one game window on the screen: its file, its size in
+    XWayland's pixels and on the screen, and its pixels; and beside it the
+    file of the window's own pixels as XWayland holds them."""
 
-    def __init__(self, path, x11_place, x11_size, size):
-        self.path, self.x11_place, self.x11_size, self.size = path, x11_place, x11_size, size
+    def __init__(self, path, x11_size, size):
+        self.path, self.x11_size, self.size = path, x11_size, size
+        self.x11_path = x11_picture_path(path)
         raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True,
                              check=True).stdout
         self.rgb = raw
@@ -866,6 +868,10 @@ class Picture:
     def describe(self):
         return (f"the window {self.x11_size[0]}x{self.x11_size[1]} in XWayland's pixels, "
                 f"{self.size[0]}x{self.size[1]} on the screen")
+
+
+def x11_picture_path(path):
+    return path[:-len(".png")] + "-x11.png"
 
 
 def settled(what, take):
@@ -897,12 +903,14 @@ def window_picture(desktop, path):
         desktop.screenshot(screen)
         subprocess.run(["convert", screen, "-crop", "{2}x{3}+{0}+{1}".format(*box), "+repage",
                         path], check=True)
-        with open(path, "rb") as picture:
-            return (left, top), (width, height), tuple(box[2:]), picture.read()
+        subprocess.run(["import", "-window", window, x11_picture_path(path)], env=desktop.x11,
+                       check=True)
+        with open(path, "rb") as picture, open(x11_picture_path(path), "rb") as own:
+            return (width, height), tuple(box[2:]), picture.read(), own.read()
 
-    x11_place, x11_size, size, _ = settled(f"{os.path.basename(path)} to settle", taken)
+    x11_size, size, _, _ = settled(f"{os.path.basename(path)} to settle", taken)
     os.remove(screen)
-    return Picture(path, x11_place, x11_size, size)
+    return Picture(path, x11_size, size)
 
 
 def differing_pixels(first, second):
@@ -1060,43 +1068,33 @@ def styled_game(desktop, program, clients, shots, run_name, style, findings):
 
 
 def check_follows(desktop, shots, name, reference):
-    """Waits until the open board's picture matches the reference, a board
-    started at the setting now in force: the same size on the screen, and at
-    most MATCHING_SHARE of the pixels differing. Returns what it found; on a
-    timeout, raises an AssertionError with what it found last.
+    """Waits until the open board matches the reference, a board started at
+    the setting now in force: the same size in XWayland's pixels and on the
+    screen, and at most MATCHING_SHARE of its own pixels in XWayland
+    differing. Returns what it found; on a timeout, raises an AssertionError
+    with what it found last.
 
-    The board is judged where the reference stood: across a change of scale
-    mutter keeps a window's place in its own pixels, which may then fall
-    between two of the screen's, and the window's picture is then resampled."""
+    The window's own pixels are held against the reference's, not the
+    screen's: across a change of scale mutter keeps a window's place in its
+    own pixels, which may then fall between two of the screen's, where the
+    screen's picture of it is resampled (4.5 % of the pixels differed), and
+    no move of the window reliably puts it on the reference's grid."""
     path = os.path.join(shots, f"{name}-board.png")
     last = {}
 
     def matching():
-        window = shown_x11_window(desktop)
-        place = window and x11_geometry(desktop, window)[:2]
-        if window and place != reference.x11_place:
-            # Asked at every look, as mutter may let a request pass while the
-            # window takes its new size; and it may take the place asked for
-            # as its frame's: once the window has moved, the next request
-            # makes up for the difference.
-            asked = last.get("asked", reference.x11_place)
-            if place != last.get("seen", place):
-                asked = tuple(a + r - p for a, r, p in zip(asked, reference.x11_place, place))
-            last["asked"], last["seen"] = asked, place
-            subprocess.run(["xdotool", "windowmove", window, *map(str, asked)],
-                           env=desktop.x11, check=True)
-            last["found"] = f"the board at {place}, not yet moved to {reference.x11_place}"
-            return None
         picture = window_picture(desktop, path)
         found = (f"{picture.describe()}, where the board started so is "
+                 f"{reference.x11_size[0]}x{reference.x11_size[1]} and "
                  f"{reference.size[0]}x{reference.size[1]}")
         last["found"] = found
-        if picture.size != reference.size:
+        if picture.size != reference.size or picture.x11_size != reference.x11_size:
             return None
-        differing = differing_pixels(path, reference.path)
-        found += f"; {differing} of {picture.size[0] * picture.size[1]} pixels differ from it"
+        width, height = picture.x11_size
+        differing = differing_pixels(picture.x11_path, reference.x11_path)
+        found += f"; {differing} of its {width * height} pixels in XWayland differ from it"
         last["found"] = found
-        return found if differing <= MATCHING_SHARE * picture.size[0] * picture.size[1] else None
+        return found if differing <= MATCHING_SHARE * width * height else None
 
     try:
         return wait_for(f"{os.path.basename(path)} to match", matching, timeout=FOLLOW_TIMEOUT)
