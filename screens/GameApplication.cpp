@@ -28,4 +28,9 @@ int GameApplication::end(int status) {
     return platform::endRun(status);
 }
 
+bool GameApplication::notify(QObject* receiver, QEvent* event) {
+    return BehindWindowFilter::deliverUnannounced(receiver, event) ||
+           QApplication::notify(receiver, event);
+}
+
 } // namespace screens

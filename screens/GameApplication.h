@@ -24,6 +24,9 @@ public:
     // the status for main to return, or ends the process with it where
     // Qt's teardown may hang (screens/platform/RunEnd.h).
     static int end(int status);
+
+    // Hands the screen reader's room every event before Qt's filters see it.
+    bool notify(QObject* receiver, QEvent* event) override;
 };
 
 } // namespace screens

@@ -4,6 +4,7 @@
 #include "screens/widgets/GameWindow.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <utility>
 
 namespace screens::BehindWindowFilter {
@@ -49,6 +50,18 @@ void install() {
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&pass);
     if (before != &pass)
         previous = before;
+}
+
+bool deliverUnannounced(QObject* receiver, QEvent* event) {
+    if (event->type() != QEvent::WindowActivate || !event->spontaneous() || !front)
+        return false;
+    auto* window = qobject_cast<GameWindow*>(receiver);
+    const QWidget* inFront = front();
+    if (window == nullptr || inFront == nullptr || window == inFront)
+        return false;
+    QEvent own(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &own);
+    return true;
 }
 
 void follow(FrontWindow inFront) {

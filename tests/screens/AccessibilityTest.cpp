@@ -270,19 +270,25 @@ protected:
     }
 
     void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
+
+    // From the start window to the board, and F1 there: the help in front of the board.
+    void openHelpOverBoard() {
+        showActive(WindowId::Start);
+        click(control(WindowId::Start, screens::StartWindow::PlayButton));
+        QWidget* board = windows.find(WindowId::Board);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+        QTest::keyClick(board, Qt::Key_F1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(windows.find(WindowId::Help)));
+    }
 };
 
 // A window manager may give the focus to a window behind the one in front
 // (the notice behind the loss, as the board is hidden): the reader must stay
 // with the front window.
 TEST_F(BehindWindowFilterTest, AWindowBehindTheFrontOneNeverTakesTheReadersFocus) {
-    showActive(WindowId::Start);
-    click(control(WindowId::Start, screens::StartWindow::PlayButton));
+    ASSERT_NO_FATAL_FAILURE(openHelpOverBoard());
     QWidget* board = windows.find(WindowId::Board);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
-    QTest::keyClick(board, Qt::Key_F1);
     QWidget* help = windows.find(WindowId::Help);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     ASSERT_FALSE(focusedWindows.empty());
     EXPECT_EQ(focusedWindows.back(), help) << "the front window's focus is heard";
 
@@ -294,6 +300,37 @@ TEST_F(BehindWindowFilterTest, AWindowBehindTheFrontOneNeverTakesTheReadersFocus
     testing_support::activateByPlatform(help);
     ASSERT_TRUE(help->isActiveWindow());
     EXPECT_EQ(std::count(focusedWindows.begin(), focusedWindows.end(), help), 1);
+}
+
+// The screen reader's bridge hears a window manager's activations in a filter
+// of the application's events, installed when a reader starts listening: a
+// spontaneous WindowActivate there is a window the reader reads anew.
+class ActivationsHeardByTheBridge : public QObject {
+public:
+    ActivationsHeardByTheBridge() { qApp->installEventFilter(this); }
+    ~ActivationsHeardByTheBridge() override { qApp->removeEventFilter(this); }
+    std::vector<const QObject*> windows;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && event->spontaneous())
+            windows.push_back(target);
+        return false;
+    }
+};
+
+TEST_F(BehindWindowFilterTest, AWindowBehindTheFrontOneIsActivatedUnheard) {
+    ASSERT_NO_FATAL_FAILURE(openHelpOverBoard());
+    QWidget* board = windows.find(WindowId::Board);
+    QWidget* help = windows.find(WindowId::Help);
+
+    ActivationsHeardByTheBridge bridge;
+    testing_support::activateByPlatform(board);
+    EXPECT_TRUE(board->isActiveWindow()) << "the board still takes its activation";
+    EXPECT_EQ(std::count(bridge.windows.begin(), bridge.windows.end(), board), 0);
+
+    testing_support::activateByPlatform(help);
+    EXPECT_EQ(std::count(bridge.windows.begin(), bridge.windows.end(), help), 1);
 }
 
 } // namespace
