@@ -8,7 +8,7 @@ namespace screens::platform {
 // which Qt 6 takes for the scale: every window is zoomed whole, its layout
 // intact. On native Wayland (QT_QPA_PLATFORM=wayland) Qt follows no text
 // size at all; there, under GNOME, the game takes the text size for a
-// scale factor (QT_SCALE_FACTOR) as it starts, read with gsettings, unless
+// scale factor (QT_SCALE_FACTOR) as it starts, read through GSettings, unless
 // the player set one. A change while playing shows from the next start: Qt
 // gives no way to change that factor while it runs. Guarded by
 // desktop_wayland_text_size.
