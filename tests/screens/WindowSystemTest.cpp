@@ -1,4 +1,4 @@
-// What every desktop gets from the windows: the frame's boxes, the keypad's
+// What every window system gets from the windows: the frame's boxes, the keypad's
 // Enter, and a money field drawn whole.
 #include "GameFixture.h"
 #include "screens/windows/BoardWindow.h"
@@ -11,9 +11,9 @@ namespace {
 
 using screens::WindowId;
 
-class DesktopWindowsTest : public testing_support::GameFixture {};
+class WindowSystemTest : public testing_support::GameFixture {};
 
-TEST_F(DesktopWindowsTest, EveryFrameOffersMinimizeAndCloseButNoMaximize) {
+TEST_F(WindowSystemTest, EveryFrameOffersMinimizeAndCloseButNoMaximize) {
     for (WindowId id : screens::AllWindows) {
         QWidget* window = shown(id);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -30,7 +30,7 @@ TEST_F(DesktopWindowsTest, EveryFrameOffersMinimizeAndCloseButNoMaximize) {
     }
 }
 
-TEST_F(DesktopWindowsTest, KeypadEnterPressesTheFocusedButtonAsReturnDoes) {
+TEST_F(WindowSystemTest, KeypadEnterPressesTheFocusedButtonAsReturnDoes) {
     random.addMonth({35, 0, 100, 1999, 1, 50}, {true, false, false, true, false, true});
     showActive(WindowId::Start);
     ASSERT_EQ(QApplication::focusWidget()->objectName(), "Command1");
@@ -48,7 +48,7 @@ TEST_F(DesktopWindowsTest, KeypadEnterPressesTheFocusedButtonAsReturnDoes) {
     EXPECT_EQ(money->text(), "996,65");
 }
 
-TEST_F(DesktopWindowsTest, MoneyFieldIsDrawnWholeBesideTheEuroSign) {
+TEST_F(WindowSystemTest, MoneyFieldIsDrawnWholeBesideTheEuroSign) {
     QWidget* board = showActive(WindowId::Board);
     auto* money = control<QLabel>(WindowId::Board, screens::BoardWindow::MoneyField);
     const QImage shot = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
