@@ -1,6 +1,8 @@
 // Keeps every top-level window at its own size in the pixels of its screen's scale.
 #include "WindowScale.h"
 
+#include "WindowActivation.h"
+
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
@@ -8,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QPointer>
 #include <QWindow>
 #include <chrono>
 
@@ -64,8 +67,17 @@ bool refit(QWidget& top) {
     // the widget to the window's old pixels at the new scale.
     const bool fixed = top.minimumSize() == top.maximumSize();
     const QSize own = fixed ? top.minimumSize() : top.size();
-    if (window == nullptr || (window->size() == own && top.size() == own))
+    if (window == nullptr)
         return false;
+    if (window->size() == own && top.size() == own) {
+        // Where the window keeps its size across the change (native Wayland,
+        // whose sizes are the compositor's logical pixels), it is drawn anew
+        // whole all the same: at 150 % on GNOME 50 (Qt 6.11) the widgets
+        // drawn anew by themselves left a seam along the fields' edges, a
+        // pixel of their old drawing at the new scale.
+        top.update();
+        return false;
+    }
     if (fixed) {
         // A window manager holds a window to its size hints, which are in the
         // screen's pixels: they go first, through a change that Qt passes on
@@ -102,22 +114,35 @@ bool refit(QWidget& top) {
     return true;
 }
 
+// How long after a change of scale the window manager may still take the
+// activation away from the window that had it; and how long before Qt hears
+// of the change it may already have done so.
+constexpr auto Settling = std::chrono::seconds(3);
+constexpr auto LostJustBefore = std::chrono::seconds(1);
+// How often in one change the window is given its activation back.
+constexpr int MostGivingsBack = 3;
+
 class ScaleFollower : public QObject {
 public:
     explicit ScaleFollower(QObject* parent) : QObject(parent) {
         pending_.setSingleShot(true);
         pending_.setInterval(0);
         connect(&pending_, &QTimer::timeout, this, &ScaleFollower::refitAll);
+        settling_.setSingleShot(true);
+        settling_.setInterval(Settling);
+        connect(&settling_, &QTimer::timeout, this, [this] { keptActive_ = nullptr; });
         for (QScreen* screen : QGuiApplication::screens())
             watch(screen);
         connect(qApp, &QGuiApplication::screenAdded, this, &ScaleFollower::watch);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                &ScaleFollower::activeWindowChanged);
         qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!refitting_ && watched->isWindowType() && tellsOfNewScale(*event))
-            pending_.start();
+            noticed();
         return QObject::eventFilter(watched, event);
     }
 
@@ -125,11 +150,49 @@ private:
     // A scale change shows on the screen as a new geometry in its own
     // pixels, or (Qt 6.4, by the fonts' resolution) as a new resolution.
     void watch(QScreen* screen) {
-        connect(screen, &QScreen::geometryChanged, &pending_, qOverload<>(&QTimer::start));
-        connect(screen, &QScreen::logicalDotsPerInchChanged, &pending_,
-                qOverload<>(&QTimer::start));
-        connect(screen, &QScreen::physicalDotsPerInchChanged, &pending_,
-                qOverload<>(&QTimer::start));
+        connect(screen, &QScreen::geometryChanged, this, &ScaleFollower::noticed);
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ScaleFollower::noticed);
+        connect(screen, &QScreen::physicalDotsPerInchChanged, this, &ScaleFollower::noticed);
+    }
+
+    // A window manager may frame every window anew at a new scale, and then
+    // leave none of them active: marco 1.26 (MATE) takes each window out of
+    // its frame and puts it into a new one, and the keys go to no window.
+    // The window that was active as the scale changed (or a moment before,
+    // when the window manager was quicker than Qt to hear of it) is made
+    // active again whenever, while the change settles, no window of the game
+    // is. Guarded by desktop_marco_live_scale.
+    void noticed() {
+        if (!settling_.isActive()) {
+            QWidget* active = QApplication::activeWindow();
+            const bool lostJustBefore =
+                std::chrono::steady_clock::now() - lostAt_ < LostJustBefore;
+            keptActive_ = active != nullptr ? active : lostJustBefore ? lastActive_.data() : nullptr;
+            givenBack_ = 0;
+        }
+        settling_.start();
+        pending_.start();
+    }
+
+    void activeWindowChanged(QWindow* window) {
+        if (window != nullptr) {
+            lastActive_ = QApplication::activeWindow();
+            return;
+        }
+        lostAt_ = std::chrono::steady_clock::now();
+        if (settling_.isActive())
+            QTimer::singleShot(0, this, &ScaleFollower::giveActivationBack);
+    }
+
+    void giveActivationBack() {
+        const auto stillWanted = [this] {
+            return settling_.isActive() && keptActive_ != nullptr && keptActive_->isVisible() &&
+                   QApplication::activeWindow() == nullptr;
+        };
+        if (!stillWanted() || givenBack_ >= MostGivingsBack)
+            return;
+        ++givenBack_;
+        activate(*keptActive_, stillWanted);
     }
 
     // The events that a refit itself sends start no other.
@@ -138,10 +201,16 @@ private:
         for (QWidget* top : QApplication::topLevelWidgets())
             refit(*top);
         refitting_ = false;
+        giveActivationBack();
     }
 
     QTimer pending_;
+    QTimer settling_;
     bool refitting_ = false;
+    QPointer<QWidget> keptActive_;
+    QPointer<QWidget> lastActive_;
+    std::chrono::steady_clock::time_point lostAt_;
+    int givenBack_ = 0;
 };
 
 } // namespace
