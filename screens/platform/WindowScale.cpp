@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QPointer>
 #include <QWindow>
 #include <chrono>
 
@@ -74,8 +74,14 @@ bool refit(QWidget& top) {
         // whose sizes are the compositor's logical pixels), it is drawn anew
         // whole all the same: at 150 % on GNOME 50 (Qt 6.11) the widgets
         // drawn anew by themselves left a seam along the fields' edges, a
-        // pixel of their old drawing at the new scale.
+        // pixel of their old drawing at the new scale. Qt may take the new
+        // scale for its buffer only after the change's events (drawn anew
+        // at once only, the seam stayed in 1 of 3 runs): drawn anew again
+        // a quarter of a second later.
         top.update();
+        QTimer::singleShot(std::chrono::milliseconds(250), &top, [window = &top] {
+            window->update();
+        });
         return false;
     }
     if (fixed) {
@@ -164,10 +170,10 @@ private:
     // is. Guarded by desktop_marco_live_scale.
     void noticed() {
         if (!settling_.isActive()) {
-            QWidget* active = QApplication::activeWindow();
-            const bool lostJustBefore =
-                std::chrono::steady_clock::now() - lostAt_ < LostJustBefore;
-            keptActive_ = active != nullptr ? active : lostJustBefore ? lastActive_.data() : nullptr;
+            keptActive_ = QApplication::activeWindow();
+            if (keptActive_ == nullptr &&
+                std::chrono::steady_clock::now() - lostAt_ < LostJustBefore)
+                keptActive_ = lastActive_;
             givenBack_ = 0;
         }
         settling_.start();
