@@ -1,17 +1,37 @@
 // Which of Qt's platforms the game runs on, where the desktop's default is wrong for it.
 #pragma once
 
+#include <QVersionNumber>
+
 namespace screens::platform {
 
-// Call before the application exists. On GNOME's Wayland, whose compositor
-// frames no Wayland window, Qt would draw the frames itself, with a maximize
-// box that acts even on the game's fixed-size windows (Qt 6.4 on Debian 12
-// moves the window into the screen's corner, Qt 6.8 on Debian 13 spreads the
-// frame over the screen); there the game runs through XWayland, where GNOME
-// frames each window as its size hints ask and the windows stand at their
-// own places. A platform the player chose (QT_QPA_PLATFORM) is kept, and
-// without an X display nothing changes. Guarded by PlatformChoiceTest and
-// desktop_mutter.
+// Call before the application exists. On GNOME's Wayland the game runs on
+// native Wayland with the Qt releases whose own Wayland frame is right there,
+// and through XWayland with the others; elsewhere Qt's own choice stands, and
+// so does a platform the player chose (QT_QPA_PLATFORM).
+//
+// GNOME's compositor frames no Wayland window, so on its Wayland Qt draws the
+// frames itself. From Qt 6.8 on that frame is Adwaita's: the caption, minimize
+// and close, no maximize box on a fixed-size window (what a double click on
+// its title bar asks for, WaylandFrame undoes), drawn at the monitor's
+// fractional scale itself; natively the game shows in the time of a bare Qt
+// window, where through XWayland mutter first starts XWayland for it (on GNOME
+// 50 with Qt 6.11: 214 ms against 82 ms, and 55 MiB more in the game beside
+// XWayland's own), and at 125 % and 150 % XWayland's picture is drawn at 200 %
+// and shrunk, soft. What native Wayland gives up is the windows' first places:
+// GNOME places a Wayland window itself.
+//
+// Qt 6.4 (Debian 12) has only its plain Wayland frame, with a maximize box on
+// every window, and takes only whole scales from the compositor (at 150 % it
+// draws at 200 %, shrunk): there the game runs through XWayland, where mutter
+// frames each window as its size hints ask (close, no maximize), X11's fonts'
+// resolution gives the scale exactly, and the windows stand at their places.
+// Without an X display (mutter with no XWayland) Qt 6.4 stays on Wayland.
+//
+// Guarded by PlatformChoiceTest and desktop_mutter.
 void choosePlatform();
+
+// The choice for a Qt release, and whether Qt's Wayland platform is installed.
+void choosePlatform(const QVersionNumber& qt, bool waylandInstalled);
 
 } // namespace screens::platform

@@ -15,9 +15,16 @@ namespace of its own, and keys, clicks and pictures go through the
 compositor; the style and the scale are the desktop's settings, changed as a
 player changes them, and --dark and --scale are not used.
 
+The game runs on the platform it chooses itself: through XWayland, or on
+native Wayland (KWin; GNOME from Qt 6.8 on), where Qt draws the frame on
+GNOME and the compositor places the windows: there each window is found on
+the screen's picture, against the desktop's before the game started
+(gnome-shell's desktop is plain green for it).
+
 Checks, with real keys and clicks through the compositor:
 - the start window's frame offers close and no maximize, and on GNOME the
-  window carries its caption "Kurssiralli" and its icon;
+  window carries its caption "Kurssiralli" and its icon (natively: asks for
+  its caption, its application id and one fixed size);
 - a double click on the start window's title bar and the desktop's maximize
   key leave the window where and as big as it was;
 - the right window is active (AT-SPI's active state) after every step:
@@ -27,7 +34,8 @@ Checks, with real keys and clicks through the compositor:
   enter, from its Wayland log), before the next key;
 - the start window and the board (on GNOME 50 the help window too) are drawn
   in the desktop's style and at the screen's scale, by their grounds in
-  screenshots;
+  screenshots, and under GNOME 50 a native board is drawn at the monitor's
+  scale itself (its buffer its surface's size times the scale);
 - F12 ends the game.
 Under gnome-shell 50 also, each found and reported on its own, the run failing
 at its end when one fails:
@@ -119,6 +127,8 @@ class NestedDesktop:
             write_breeze_scheme(config, "BreezeDark" if dark else "BreezeLight")
         self.environment.update(self.style)
         self.process = None
+        # mutter and KWin nested draw the pointer in their pictures.
+        self.pointer_drawn = True
         self.corners = itertools.cycle([(SCREEN[0] - 1, SCREEN[1] - 1),
                                         (SCREEN[0] - 2, SCREEN[1] - 1)])
 
@@ -251,6 +261,8 @@ class HeadlessGnome:
         self.log_path = self.session.log_path
         self.screen = gnome_session.SCREEN
         self.style = {}
+        # The screen cast leaves the pointer out.
+        self.pointer_drawn = False
 
     def start(self):
         self.session.start()
@@ -281,7 +293,20 @@ class HeadlessGnome:
 
     def click(self, x, y, times=1):
         """Clicks at the screen's pixel (x, y), once the pointer is there as
-        XWayland has it (on an X11 window or its frame)."""
+        the game has it: a native game from its Wayland log, else as XWayland
+        has it (on an X11 window or its frame)."""
+        game = getattr(self, "game", None)
+        if game is not None and game.native():
+            def pointer_moved():
+                before = len(desktop_session.read(game.log_path))
+                # A step aside first, so that the pointer moves even when it
+                # stood there already.
+                self.session.move(x - 1, y)
+                self.session.move(x, y)
+                return wait_for_pointer(game, before)
+            wait_for(f"the pointer at ({x}, {y}) on the game's window", pointer_moved)
+            self.session.click(x, y, times=times)
+            return
         pixels = self.screen_pixels()
         wanted = (round(x / pixels), round(y / pixels))
 
@@ -367,6 +392,32 @@ KEYBOARD_FOCUS = re.compile(rf" wl_keyboard{WAYLAND_ID}\.(enter|leave)\(")
 # maximize its toplevel.
 POINTER_BUTTON = re.compile(rf" wl_pointer{WAYLAND_ID}\.button\(")
 POINTER_ENTER = re.compile(rf" wl_pointer{WAYLAND_ID}\.enter\(")
+POINTER_MOTION = re.compile(rf" wl_pointer{WAYLAND_ID}\.(enter|motion)\(")
+# How the game draws its first window on Wayland: the compositor's preferred
+# scale (in 120ths), the window's surface size, and the buffers it draws in.
+PREFERRED_SCALE = re.compile(rf" wp_fractional_scale_v1{WAYLAND_ID}\.preferred_scale\((\d+)\)")
+SURFACE_SIZE = re.compile(rf"-> wp_viewport{WAYLAND_ID}\.set_destination\((\d+), (\d+)\)")
+BUFFER_SIZE = re.compile(
+    rf"-> wl_shm_pool{WAYLAND_ID}\.create_buffer\(new id wl_buffer{WAYLAND_ID}, \d+, (\d+), (\d+),")
+FIXED_SIZE = re.compile(
+    rf"-> xdg_toplevel{WAYLAND_ID}\.set_(min|max)_size\((\d+), (\d+)\)")
+# Qt's Adwaita frame around a native window: a border of one pixel at 100 %
+# on its sides and below, and the title bar above.
+FRAME_BORDER = 1
+# The screen's corner where the pointer is put aside, in pixels each way.
+POINTER_CORNER = 48
+
+
+def wait_for_pointer(game, since):
+    """Whether the game's Wayland log has a pointer entering or moving on its
+    window after the offset since, within a second."""
+    try:
+        desktop_session.wait_for(
+            "the pointer's motion", lambda: POINTER_MOTION.search(
+                desktop_session.read(game.log_path), since), timeout=1)
+        return True
+    except AssertionError:
+        return False
 ASKED_MAXIMIZED = re.compile(rf"-> xdg_toplevel{WAYLAND_ID}\.set_maximized\(")
 
 
@@ -383,6 +434,11 @@ class Game:
         # Where the game's log stood at the last key pressed through press():
         # the keys that may change the active window.
         self.log_at_key = 0
+        # The screen before the game, against which its native windows are
+        # found (the compositor, not the game, places them).
+        self.desktop_only = os.path.join(desktop.runtime, f"{log_name}-desktop.png")
+        screen_settled(desktop, self.desktop_only)
+        desktop.game = self
         with open(self.log_path, "w") as log:
             environment = desktop.game_environment()
             if platform:
@@ -463,6 +519,17 @@ class Game:
         made = len(re.findall(rf"-> xdg_surface{WAYLAND_ID}\.get_toplevel\(", log))
         return made if made else None
 
+    def native(self):
+        """Whether the game runs on native Wayland (has made a toplevel)."""
+        return self.toplevels() is not None
+
+    def active_extents(self):
+        """The active window's size as the reader has it, in its own units."""
+        frame = next(frame for frame in self.frames()
+                     if frame.getState().contains(pyatspi.STATE_ACTIVE))
+        extents = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.width, extents.height
+
     def wait_end(self):
         wait_for("the game to end", lambda: self.process.poll() is not None)
         return self.process.returncode
@@ -523,6 +590,71 @@ def x11_geometry(desktop, window):
                  for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
 
+def qt_framed(desktop, game):
+    """Whether Qt draws the game's frames: a native game on GNOME, whose
+    compositor frames no Wayland window."""
+    return desktop.gnome and game is not None and game.native()
+
+
+def bar_rows(desktop):
+    """How many of the screen's rows gnome-shell's bar takes."""
+    return round(64 * desktop.scale) if desktop.name == "gnome-shell" else 0
+
+
+def changed_rows(desktop_only, screen, width, left_out, bottom_out=0):
+    """Each row of the screen's picture where a window stands, as {row: (first
+    column, last column)}: where the picture differs from the desktop alone
+    by more than 15 %, and is not green (a shadow on gnome-shell's green
+    desktop; the frame's border, green through, is not green enough); the top left_out rows are left out (gnome-shell's bar, whose
+    clock changes), and so are the bottom bottom_out rows (the pointer put
+    aside)."""
+    raw = subprocess.run(
+        ["convert", screen, "-alpha", "off", "-separate",
+         "(", "-clone", "1", "-clone", "0", "-compose", "minus_src", "-composite", ")",
+         "(", "-clone", "1", "-clone", "2", "-compose", "minus_src", "-composite", ")",
+         "-delete", "0-2", "-compose", "darken", "-composite", "-threshold", "50%", "-negate",
+         "(", desktop_only, screen, "-compose", "difference", "-composite", "-alpha", "off",
+         "-colorspace", "gray", "-threshold", "15%", ")", "-compose", "multiply", "-composite",
+         "-alpha", "off", "-depth", "8", "gray:-"], capture_output=True, check=True).stdout
+    rows = {}
+    for row in range(left_out, len(raw) // width - bottom_out):
+        line = raw[row * width:(row + 1) * width]
+        last = len(line.rstrip(b"\0")) - 1
+        if last >= 0:
+            rows[row] = (len(line) - len(line.lstrip(b"\0")), last)
+    return rows
+
+
+def native_window(desktop, game, screen, client):
+    """The game's front window, native, on the screen's picture: (its content
+    as (left, top, width, height), the top of its frame), in the screen's
+    pixels. client: the window's client area as the game describes it.
+
+    The compositor places a native window, so it is found where the picture
+    differs from the desktop before the game started: the front window is
+    the widest there (the help in front of the start window stands out on
+    both sides; the flows show no window in front of a wider one). Its
+    frame's border gives the zoom; its content is as wide as the client
+    area at that zoom, and as high as the reader's extents' proportion
+    says (the board's menu bar in it), within the border at the bottom."""
+    rows = changed_rows(game.desktop_only, screen, desktop.screen[0], bar_rows(desktop),
+                        POINTER_CORNER if desktop.pointer_drawn else 0)
+    assert rows, "no window on the screen"
+    left = min(first for first, _ in rows.values())
+    right = max(last for _, last in rows.values())
+    frame_rows = [row for row, (first, last) in rows.items()
+                  if first <= left + 1 and last >= right - 1]
+    top, bottom = min(frame_rows), max(frame_rows)
+    zoom = (right - left + 1) / (client["width"] + 2 * FRAME_BORDER)
+    width, height = game.active_extents()
+    content_width = round(client["width"] * zoom)
+    content_height = round(client["width"] * zoom * height / width)
+    border = round(FRAME_BORDER * zoom)
+    content = (left + border, bottom + 1 - border - content_height, content_width,
+               content_height)
+    return content, top
+
+
 def frame_geometry(desktop):
     """The start window's client area on the screen and its frame's top
     extent, in XWayland's pixels, where the game runs on X11; None on
@@ -536,9 +668,16 @@ def frame_geometry(desktop):
     return x11_geometry(desktop, window), top
 
 
-def window_place(desktop):
+def window_place(desktop, game=None, client=None):
     """The active game window's place as the compositor has it, and the
-    middle of its title bar on the screen."""
+    middle of its title bar on the screen (a native game's: its content's
+    place and its frame's top, found on the screen)."""
+    if qt_framed(desktop, game):
+        screen = os.path.join(desktop.runtime, "place.png")
+        screen_settled(desktop, screen)
+        content, top = native_window(desktop, game, screen, client)
+        x, y, width, _ = content
+        return (content, top), (x + width // 2, (top + y) // 2)
     if desktop.name == "kwin":
         place, _ = kwin_active_frame(desktop)
         x, y, width, _ = place
@@ -546,15 +685,28 @@ def window_place(desktop):
         # places are in its screen's pixels before the scale.
         return place, (round((x + width // 2) * desktop.scale), round((y + 10) * desktop.scale))
     place = frame_geometry(desktop)
-    assert place, "on GNOME the game runs through XWayland, where GNOME frames its windows"
+    assert place, "through XWayland GNOME frames the game's windows, and none is shown"
     (x, y, width, _), top = place
     pixels = desktop.screen_pixels()
     return place, (round((x + width // 2) * pixels), round((y - top // 2) * pixels))
 
 
-def check_frame_offers(desktop):
-    """The start window's frame offers close and no maximize; on GNOME, whose
-    frames are X11's there, the window carries its caption and its icon."""
+def check_frame_offers(desktop, game=None):
+    """The start window's frame offers close and no maximize; on GNOME the
+    window carries its caption and its icon. Natively, where Qt draws the
+    frame, the window asks for its caption, its application id (by which
+    GNOME finds its icon and menu entry) and one fixed size, which GNOME
+    cannot maximize; Qt's frame offers no maximize box then (the double
+    click on its title bar is checked on its own)."""
+    if qt_framed(desktop, game):
+        log = desktop_session.read(game.log_path)
+        assert '.set_title("Kurssiralli")' in log, "the window asks for no caption"
+        assert '.set_app_id("fi.lumiokka.Kurssiralli")' in log, "the window gives no app id"
+        sizes = FIXED_SIZE.findall(log)
+        last = {kind: (width, height) for kind, width, height in sizes}
+        assert last and last.get("min") == last.get("max"), \
+            f"the window's size is not fixed: {sizes[-2:]}"
+        return
     if desktop.name == "kwin":
         _, (maximizable, closeable) = kwin_active_frame(desktop)
         assert closeable and not maximizable, "KWin's frame offers maximize or no close"
@@ -571,10 +723,12 @@ def check_frame_offers(desktop):
     assert "_NET_WM_ICON(CARDINAL)" in properties, f"the window has no icon: {properties}"
 
 
-def check_maximize_does_nothing(game, desktop):
+def check_maximize_does_nothing(game, desktop, client):
     """A double click on the title bar, then the desktop's maximize key, each
-    checked alone: on a window that can grow, the second would undo the first."""
-    place, title = window_place(desktop)
+    checked alone: on a window that can grow, the second would undo the first.
+    A native window, whose frame Qt draws, may be maximized for a moment
+    before the game sets it back (WaylandFrame): it is waited for."""
+    place, title = window_place(desktop, game, client)
     maximize_key = "super+Up" if desktop.gnome else "super+Prior"
     attempts = {
         "a double click on the title bar": lambda: desktop.double_click(*title),
@@ -582,6 +736,20 @@ def check_maximize_does_nothing(game, desktop):
     }
     for attempt, act in attempts.items():
         act()
+        if qt_framed(desktop, game):
+            # The window back at its place and size, and with the keyboard,
+            # before the keys that show the start window takes them.
+            last = {}
+
+            def back():
+                last["now"], _ = window_place(desktop, game, client)
+                return last["now"] == place
+            try:
+                wait_for("the window where and as big as it was", back, timeout=FOLLOW_TIMEOUT)
+            except AssertionError:
+                raise AssertionError(f"{attempt} moved or resized the window: {place} became "
+                                     f"{last['now']}") from None
+            game.wait_active("aloitus")
         # The compositor has handled the attempt once it has passed on a later
         # key: one that moves the focus to the next button, and one back.
         before = game.focused_name()
@@ -589,7 +757,7 @@ def check_maximize_does_nothing(game, desktop):
         wait_for("the start window to take keys again", lambda: game.focused_name() != before)
         desktop.press("shift+Tab")
         wait_for("the focus back", lambda: game.focused_name() == before)
-        now, _ = window_place(desktop)
+        now, _ = window_place(desktop, game, client)
         assert now == place, f"{attempt} moved or resized the window: {place} became {now}"
         game.wait_active("aloitus")
 
@@ -698,8 +866,8 @@ def check_flows(game, desktop, clients, style, shots, run_name, on_board=None,
     game.wait_active("aloitus")
     desktop.point_aside()
     shown("Form1", "start")
-    check_frame_offers(desktop)
-    check_maximize_does_nothing(game, desktop)
+    check_frame_offers(desktop, game)
+    check_maximize_does_nothing(game, desktop, clients["Form1"])
 
     game.press_button("Info")
     game.wait_active("peliohje")
@@ -806,8 +974,11 @@ FULL_CONTRAST = 15.0
 # The checks that find a fault of the game not mended yet. Each still runs and
 # prints what it found; it fails the run when it passes, so that it leaves this
 # list the day the game is mended.
-# None today.
-KNOWN_FAULTS = ()
+KNOWN_FAULTS = (
+    # On native Wayland Qt takes the text size, as a scale factor, only at
+    # start (TextSize): a change of Large Text shows from the next start.
+    "gnome-shell: Large Text, while the board is open",
+)
 
 
 class Findings:
@@ -848,8 +1019,9 @@ class Picture:
     XWayland's pixels and on the screen, and its pixels; and beside it the
     file of the window's own pixels as XWayland holds them."""
 
-    def __init__(self, path, x11_size, size):
+    def __init__(self, path, x11_size, size, native=False):
         self.path, self.x11_size, self.size = path, x11_size, size
+        self.native = native
         self.x11_path = x11_picture_path(path)
         raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True,
                              check=True).stdout
@@ -866,6 +1038,8 @@ class Picture:
                 for x in range(max(left, 0), min(right, width))]
 
     def describe(self):
+        if self.native:
+            return f"the native window {self.size[0]}x{self.size[1]} on the screen"
         return (f"the window {self.x11_size[0]}x{self.x11_size[1]} in XWayland's pixels, "
                 f"{self.size[0]}x{self.size[1]} on the screen")
 
@@ -887,10 +1061,26 @@ def settled(what, take):
     return last["now"]
 
 
-def window_picture(desktop, path):
-    """A Picture of the game's window shown on the screen once its drawing has
-    settled: two pictures in a row alike."""
+def window_picture(desktop, path, game, client):
+    """A Picture of the game's front window shown on the screen once its
+    drawing has settled: two pictures in a row alike. client: its client
+    area as the game describes it. A native window's own pixels are those on
+    the screen: it is drawn at the screen's scale itself."""
     screen = path + ".screen.png"
+    if qt_framed(desktop, game):
+        def taken_native():
+            desktop.point_aside()
+            desktop.screenshot(screen)
+            box, _ = native_window(desktop, game, screen, client)
+            subprocess.run(["convert", screen, "-crop", "{2}x{3}+{0}+{1}".format(*box),
+                            "+repage", path], check=True)
+            shutil.copyfile(path, x11_picture_path(path))
+            with open(path, "rb") as picture:
+                return tuple(box[2:]), picture.read()
+
+        size, _ = settled(f"{os.path.basename(path)} to settle", taken_native)
+        os.remove(screen)
+        return Picture(path, size, size, native=True)
 
     def taken():
         window = shown_x11_window(desktop)
@@ -1032,6 +1222,27 @@ def judge_style(picture, window, style, scale, controls):
     return found
 
 
+def check_drawn_at_scale(game, scale):
+    """A native window, the last one drawn, is drawn at the monitor's scale
+    itself: the compositor prefers that scale, and the window's buffer is its
+    surface's size times it (not twice it, shrunk by the compositor).
+    Returns what it found."""
+    log = desktop_session.read(game.log_path)
+    preferred = PREFERRED_SCALE.findall(log)
+    surfaces = SURFACE_SIZE.findall(log)
+    buffers = BUFFER_SIZE.findall(log)
+    assert preferred and surfaces and buffers, "no scale, surface or buffer in the Wayland log"
+    told = int(preferred[-1]) / 120
+    (width, height), (buffer_width, buffer_height) = surfaces[-1], buffers[-1]
+    found = (f"the compositor prefers {told:g}; the surface {width}x{height}, its buffer "
+             f"{buffer_width}x{buffer_height}")
+    assert abs(told - scale) < 1e-6, f"{found}, where the monitor's scale is {scale:g}"
+    assert all(abs(int(drawn) - int(size) * scale) <= 1 for drawn, size in
+               ((buffer_width, width), (buffer_height, height))), \
+        f"{found}: not the surface at {scale:g}"
+    return found
+
+
 def styled_game(desktop, program, clients, shots, run_name, style, findings):
     """Starts the game, goes through the start window, the help and the board,
     judging each one's picture for the style and the monitor's scale as a
@@ -1041,7 +1252,8 @@ def styled_game(desktop, program, clients, shots, run_name, style, findings):
     pictures = {}
 
     def judged(window, shot_name):
-        picture = window_picture(desktop, os.path.join(shots, f"{run_name}-{shot_name}.png"))
+        picture = window_picture(desktop, os.path.join(shots, f"{run_name}-{shot_name}.png"),
+                                 game, clients[window])
         pictures[window] = picture
         controls = text_controls(game)
         findings.check(f"{run_name}: the {shot_name} drawn",
@@ -1058,6 +1270,9 @@ def styled_game(desktop, program, clients, shots, run_name, style, findings):
         game.press_button("Pelaamaan")
         game.wait_active("pelilauta")
         judged("Form2", "board")
+        if game.native():
+            findings.check(f"{run_name}: the board drawn at the monitor's scale itself",
+                           lambda: check_drawn_at_scale(game, scale))
         game.press("F12")
         assert game.wait_end() == 0, "the game ended with an error"
     except BaseException:
@@ -1067,12 +1282,12 @@ def styled_game(desktop, program, clients, shots, run_name, style, findings):
     return pictures["Form2"]
 
 
-def check_follows(desktop, shots, name, reference):
+def check_follows(desktop, game, client, shots, name, reference):
     """Waits until the open board matches the reference, a board started at
     the setting now in force: the same size in XWayland's pixels and on the
-    screen, and at most MATCHING_SHARE of its own pixels in XWayland
-    differing. Returns what it found; on a timeout, raises an AssertionError
-    with what it found last.
+    screen, and at most MATCHING_SHARE of its own pixels in XWayland (a
+    native board's on the screen) differing. Returns what it found; on a
+    timeout, raises an AssertionError with what it found last.
 
     The window's own pixels are held against the reference's, not the
     screen's: across a change of scale mutter keeps a window's place in its
@@ -1083,7 +1298,7 @@ def check_follows(desktop, shots, name, reference):
     last = {}
 
     def matching():
-        picture = window_picture(desktop, path)
+        picture = window_picture(desktop, path, game, client)
         found = (f"{picture.describe()}, where the board started so is "
                  f"{reference.x11_size[0]}x{reference.x11_size[1]} and "
                  f"{reference.size[0]}x{reference.size[1]}")
@@ -1092,7 +1307,8 @@ def check_follows(desktop, shots, name, reference):
             return None
         width, height = picture.x11_size
         differing = differing_pixels(picture.x11_path, reference.x11_path)
-        found += f"; {differing} of its {width * height} pixels in XWayland differ from it"
+        found += (f"; {differing} of its {width * height} pixels "
+                  f"{'' if picture.native else 'in XWayland '}differ from it")
         last["found"] = found
         return found if differing <= MATCHING_SHARE * width * height else None
 
@@ -1103,12 +1319,19 @@ def check_follows(desktop, shots, name, reference):
 
 
 def screen_settled(desktop, path):
-    """The screen's picture once it has settled: two pictures in a row alike."""
+    """The screen's picture once it has settled: two pictures in a row alike,
+    but for the corner where the pointer is put aside (a nested compositor
+    draws it in its pictures)."""
     def taken():
         desktop.point_aside()
         desktop.screenshot(path)
-        with open(path, "rb") as picture:
-            return picture.read()
+        if not desktop.pointer_drawn:
+            with open(path, "rb") as picture:
+                return picture.read()
+        width, height = desktop.screen
+        return subprocess.run(["convert", path, "-crop", f"{width - POINTER_CORNER}x"
+                               f"{height - POINTER_CORNER}+0+0", "rgb:-"],
+                              capture_output=True, check=True).stdout
     settled(f"{os.path.basename(path)} to settle", taken)
 
 
@@ -1137,12 +1360,13 @@ def check_wayland_double_click(desktop, program, shots):
         start = os.path.join(shots, f"{run_name}-start.png")
         screen_settled(desktop, start)
         # The window is where the screen differs from the desktop alone.
-        box = subprocess.run(["convert", desktop_only, start, "-compose", "difference",
-                              "-composite", "-colorspace", "gray", "-threshold", "15%",
-                              "-format", "%@", "info:"], capture_output=True, text=True,
-                             check=True).stdout
-        width, height, left, top = map(int, re.fullmatch(r"(\d+)x(\d+)\+(\d+)\+(\d+)",
-                                                          box.strip()).groups())
+        rows = changed_rows(desktop_only, start, desktop.screen[0], bar_rows(desktop),
+                            POINTER_CORNER if desktop.pointer_drawn else 0)
+        assert rows, "no window on the screen"
+        left = min(first for first, _ in rows.values())
+        width = max(last for _, last in rows.values()) + 1 - left
+        top = min(rows)
+        height = max(rows) + 1 - top
         title = (left + width // 2, top + round(12 * desktop.scale))
 
         def log():
@@ -1221,13 +1445,20 @@ def check_traded_by_clicks(desktop, game, client, controls):
         return found.queryText().getText(0, -1)
 
     money, price = cents(field("Rahat")), cents(field("Karkki King Oy:n kurssi"))
-    window = shown_x11_window(desktop)
-    left, top, width, height = x11_geometry(desktop, window)
-    # XWayland's pixels to one of the client area's at 100 %, and the menu
-    # bar above the client area.
+    if qt_framed(desktop, game):
+        screen = os.path.join(desktop.runtime, "clicked.png")
+        screen_settled(desktop, screen)
+        (left, top, width, height), _ = native_window(desktop, game, screen, client)
+        pixels = 1
+    else:
+        window = shown_x11_window(desktop)
+        left, top, width, height = x11_geometry(desktop, window)
+        pixels = desktop.screen_pixels()
+    # The window's pixels (XWayland's, or a native one's on the screen) to
+    # one of the client area's at 100 %, and the menu bar above the client
+    # area.
     zoom = width / client["width"]
     menu = height / zoom - client["height"]
-    pixels = desktop.screen_pixels()
     clicked = []
     for button, after in (("Osta1", money - price), ("Myy1", money)):
         box = controls[button]
@@ -1277,7 +1508,7 @@ def check_settings(desktop, program, clients, shots, findings, board_controls):
                 change(on)
                 findings.check(
                     f"{name}: {what}{'' if on else ' and back'}, while the board is open",
-                    lambda: check_follows(desktop, shots,
+                    lambda: check_follows(desktop, game, clients["Form2"], shots,
                                           f"{name}-live-{short}-{'on' if on else 'back'}",
                                           boards[reference if on else ("light", 1.0)]))
                 if on and short != "dark":

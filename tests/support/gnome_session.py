@@ -140,9 +140,14 @@ class GnomeSession:
     """gnome-shell (shell=True) or bare mutter headless on a virtual monitor of
     SCREEN, and its session, in the runtime folder."""
 
-    def __init__(self, runtime, shell=True):
+    def __init__(self, runtime, shell=True, as_player=False):
+        """as_player: the session as a player's GNOME starts it, for a
+        benchmark: XWayland only once an X program connects, no X11 service
+        and nothing recording the screen (no keys, clicks or pictures)."""
         self.runtime = runtime
         self.shell = shell
+        self.as_player = as_player
+        self.user_unit = None
         self.name = "gnome-shell" if shell else "mutter"
         # Without animations a window stands at its place, and a picture of
         # the screen shows it there, once it is mapped. The pointer, sent at
@@ -150,7 +155,13 @@ class GnomeSession:
         # banner gnome-shell shows a root session covers no window.
         self.settings = {("org.gnome.desktop.interface", "enable-animations"): "false",
                          ("org.gnome.desktop.interface", "enable-hot-corners"): "false",
-                         ("org.gnome.desktop.notifications", "show-banners"): "false"}
+                         ("org.gnome.desktop.notifications", "show-banners"): "false",
+                         # A plain green desktop, the colour of no window's
+                         # frame or ground: a window stands out from it
+                         # whole, and a shadow around it stays green.
+                         ("org.gnome.desktop.background", "picture-options"): "'none'",
+                         ("org.gnome.desktop.background", "color-shading-type"): "'solid'",
+                         ("org.gnome.desktop.background", "primary-color"): "'#00ff00'"}
         self.processes = []
         self.log_path = os.path.join(runtime, "compositor.log")
         self.services_log = os.path.join(runtime, "services.log")
@@ -210,9 +221,13 @@ class GnomeSession:
         width, height = SCREEN
         command = [self.name, "--headless", "--wayland", "--wayland-display", SOCKET,
                    "--virtual-monitor", f"{width}x{height}"]
+        joined = None
+        if self.as_player:
+            self.user_unit = make_user_unit(self.name)
+            joined = lambda: join_cgroup(self.user_unit)  # noqa: E731
         with open(self.log_path, "w") as log:
             self.compositor = subprocess.Popen(command, env=self.environment, stdout=log,
-                                               stderr=subprocess.STDOUT)
+                                               stderr=subprocess.STDOUT, preexec_fn=joined)
         self.processes.append(self.compositor)
         self.x11_display = wait_for(f"{self.name} to listen, with its XWayland", self.ready)
         self.environment.update(DISPLAY=self.x11_display, WAYLAND_DISPLAY=SOCKET)
@@ -227,15 +242,17 @@ class GnomeSession:
             wait_for("gnome-shell on the bus", lambda: self.bus.has_owner("org.gnome.Shell"))
             self.leave_overview()
         self.start_accessibility()
-        self.spawn(["/usr/libexec/gsd-xsettings"])
+        if not self.as_player:
+            self.spawn(["/usr/libexec/gsd-xsettings"])
         self.spawn(["/usr/libexec/xdg-desktop-portal-gnome"])
         wait_for("the GNOME portal on the bus", lambda: self.bus.has_owner(
             "org.freedesktop.impl.portal.desktop.gnome"))
         self.spawn(["/usr/libexec/xdg-desktop-portal"])
         wait_for("the desktop portal on the bus", lambda: self.bus.has_owner(
             "org.freedesktop.portal.Desktop"))
-        wait_for("gsd-xsettings' settings on XWayland", self.xsettings_owned)
-        self.start_remote_desktop()
+        if not self.as_player:
+            wait_for("gsd-xsettings' settings on XWayland", self.xsettings_owned)
+            self.start_remote_desktop()
         self.startup_seconds = time.monotonic() - started
 
     def spawn(self, command):
@@ -432,8 +449,71 @@ class GnomeSession:
             raise AssertionError(f"no picture from the screen cast's node {self.node}: "
                                  f"{(error.stderr or b'').decode(errors='replace')}") from None
 
+    def xwayland_running(self):
+        """Whether an XWayland of the compositor's runs."""
+        return bool(children_named(self.compositor.pid, "Xwayland"))
+
     def stop(self):
         for process in reversed(self.processes):
             desktop_session.stop(process)
         if hasattr(self, "services"):
             self.services.close()
+        if self.user_unit:
+            remove_cgroup(self.user_unit)
+
+
+def children_named(parent, name):
+    """The process ids of the parent's children of that program name."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                command, rest = stat.read().split(" (", 1)[1].rsplit(") ", 1)
+        except OSError:
+            continue
+        if int(rest.split()[1]) == parent and command == name:
+            found.append(int(entry))
+    return found
+
+
+# Where mutter finds itself a systemd user unit, as in a player's GNOME session,
+# it starts XWayland only when an X program first connects; elsewhere (a
+# chroot, a test) at once. A cgroup of such a path, of the session's own, is
+# how it finds that: a user manager's unit within any slices.
+def make_user_unit(name):
+    """A cgroup whose path names a user unit of the compositor, in the
+    cgroup2 hierarchy; None where none can be made."""
+    with open("/proc/mounts") as mounts:
+        roots = [line.split()[1] for line in mounts if line.split()[2] == "cgroup2"]
+    if not roots:
+        return None
+    path = os.path.join(roots[0], f"kurssiralli-{os.getpid()}.slice",
+                        f"user@{os.getuid()}.service", "session.slice",
+                        f"org.gnome.{'Shell' if name == 'gnome-shell' else 'Mutter'}"
+                        "@wayland.service")
+    try:
+        os.makedirs(path)
+    except OSError:
+        return None
+    return path
+
+
+def join_cgroup(path):
+    """Moves the calling process into the cgroup, when there is one."""
+    if path:
+        with open(os.path.join(path, "cgroup.procs"), "w") as procs:
+            procs.write(str(os.getpid()))
+
+
+def remove_cgroup(path):
+    """Removes the cgroup and the folders made above it, once empty."""
+    top = path
+    while not os.path.basename(top).startswith("kurssiralli-"):
+        top = os.path.dirname(top)
+    for folder in sorted((root for root, _, _ in os.walk(top)), key=len, reverse=True):
+        try:
+            os.rmdir(folder)
+        except OSError:
+            pass
