@@ -14,8 +14,11 @@ namespace screens::platform {
 // screen's pixels no longer matches its size at the screen's scale, the
 // window is given its size, and its size hints, in the new pixels, and is
 // drawn anew whole; a window that Qt has shrunk to its old pixels at the new
-// scale gets its fixed size back. Guarded by LiveScaleTest,
-// desktop_x11_live_scale and, under gnome-shell, desktop_mutter.
+// scale gets its fixed size back. A window manager that frames every window
+// anew at the new scale (marco) may leave none of them active: for a moment
+// after the change, the window that was active is made active again whenever
+// no window of the game is. Guarded by LiveScaleTest, desktop_x11_live_scale,
+// desktop_marco_live_scale and, under gnome-shell, desktop_mutter.
 void followScaleChanges();
 
 } // namespace screens::platform
