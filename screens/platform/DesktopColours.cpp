@@ -17,8 +17,6 @@
 #endif
 #include <QTimer>
 #include <QVariant>
-#include <array>
-#include <iterator>
 #include <optional>
 
 namespace screens::platform {
@@ -170,9 +168,10 @@ public:
                 if (const auto contrast = readPortal(bus, ContrastKey))
                     portalHighContrast_ = portalValue(*contrast) == 1;
         }
-        // The desktop's theme gives the classes its own palettes again as
-        // it changes (Qt's GTK theme as the Dark style is chosen): the
-        // game's go over them once Qt is done.
+        // The desktop's theme gives new palettes as it changes (Qt's GTK
+        // theme as the player chooses another GTK theme, or GNOME's Dark
+        // style), the classes' too, whatever the game gave: the choice is
+        // followed anew once Qt is done.
         themeChanged_.setSingleShot(true);
         themeChanged_.setInterval(0);
         connect(&themeChanged_, &QTimer::timeout, this, &ColourFollower::follow);
@@ -182,7 +181,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ThemeChange && watched->isWindowType() && given_)
+        if (event->type() == QEvent::ThemeChange && watched->isWindowType())
             themeChanged_.start();
         return QObject::eventFilter(watched, event);
     }
@@ -226,11 +225,12 @@ private:
 
     // Takes the game's own colours away, so that the desktop's show, and
     // gives them again where the choice asks for what the desktop does not
-    // give: high contrast, or a dark style on a light palette.
+    // give: high contrast, or a dark style on a light palette. Nothing of
+    // the desktop's is kept to be given back: as the application's palette
+    // is taken back, Qt gives every class its palette from the theme as it
+    // stands now, where one kept from before may be a theme's gone since (a
+    // light GTK theme's, over Adwaita-dark chosen while playing).
     void follow() {
-        // Before any palette of the application's: setting one takes the
-        // classes' palettes away.
-        keepThemePalettes();
         if (outlined_) {
             QApplication::setStyle(QStyleFactory::create(desktopStyle_));
             outlined_ = false;
@@ -238,12 +238,6 @@ private:
         if (given_) {
             QApplication::setPalette(QPalette());
             given_ = false;
-        }
-        if (classesGiven_) {
-            for (std::size_t i = 0; i < std::size(ThemedClasses); ++i)
-                if (themePalettes_[i])
-                    QApplication::setPalette(*themePalettes_[i], ThemedClasses[i]);
-            classesGiven_ = false;
         }
         const bool dark = choice() == Scheme::Dark;
         if (portalHighContrast_ || qtReportsHighContrast()) {
@@ -263,35 +257,18 @@ private:
             const QPalette darkened = darkPalette();
             QApplication::setPalette(darkened);
             // The theme's palettes of the classes stand over the
-            // application's: kept (above), to be given back, and darkened too.
+            // application's: darkened too.
             for (const char* themed : ThemedClasses)
                 QApplication::setPalette(darkened, themed);
             given_ = true;
-            classesGiven_ = true;
-        }
-    }
-
-    // Keeps each class's palette from the desktop's light theme, to be given
-    // back; a class that has the game's dark palette still (Qt did not give
-    // it the theme's anew) keeps the one kept before.
-    void keepThemePalettes() {
-        // The outlined style gives the classes palettes of its own.
-        if (outlined_)
-            return;
-        for (std::size_t i = 0; i < std::size(ThemedClasses); ++i) {
-            const QPalette current = QApplication::palette(ThemedClasses[i]);
-            if (!themePalettes_[i] || !isDark(current))
-                themePalettes_[i] = current;
         }
     }
 
     Scheme portal_ = Scheme::None;
     // Whether the portal gives high contrast (read from Qt 6.10 on).
     bool portalHighContrast_ = false;
+    // Whether the application and the classes have the game's palette.
     bool given_ = false;
-    // Whether the classes have the dark palette, and their theme's palettes.
-    bool classesGiven_ = false;
-    std::array<std::optional<QPalette>, std::size(ThemedClasses)> themePalettes_;
     QTimer themeChanged_;
     // Whether the outlined style stands over the desktop's, and the name of
     // the desktop's.

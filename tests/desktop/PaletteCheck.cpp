@@ -13,21 +13,36 @@
 //                                   the stand-in portal: at start, chosen
 //                                   again while the board is open, and in
 //                                   the Dark style (Qt 6.10 on; before, 77)
+//   palette_check gtk-theme [FOLDER] under Qt's GTK theme while the player
+//                                   chooses GTK's dark theme with the board
+//                                   open, as a settings daemon gives it: the
+//                                   stand-in portal's colour scheme turns
+//                                   dark, then the theme's name in the X
+//                                   settings (this program is their
+//                                   manager); then the light theme while
+//                                   the scheme stays dark; then the light
+//                                   scheme (Qt 6.5 on; before, 77)
 //
 // Fails when a text's contrast is below 4.5:1, except the loss window's text
 // (black on its dark picture by design) and the captions of disabled buttons,
 // or a line's below 3:1; in High Contrast, when a text, a line or a button's
 // outline is below 20:1 (black on white is 21:1; the help's text box, with its
 // scroll bar, 15:1), or a disabled button's caption or outline is not
-// between 4.5:1 (3:1 for the outline) and 12:1. With FOLDER, every window's picture is saved there
-// as PALETTE-WINDOW.png.
+// between 4.5:1 (3:1 for the outline) and 12:1. Under a dark or a light
+// theme chosen while playing, also when a text, a line or the window itself
+// stands on a ground of the other kind: a light ground is one that black
+// text stands out from at 4.5:1, a dark one one that white text does; the
+// fields, white by design, and the outcome windows' pictures apart. With
+// FOLDER, every window's picture is saved there as PALETTE-WINDOW.png.
 #include "LentRandom.h"
 #include "ScriptedRandom.h"
+#include "XSettingsManager.h"
 #include "market/CompanyTable.h"
 #include "screens/Game.h"
 #include "screens/GameApplication.h"
 #include "screens/WindowRegistry.h"
 #include "screens/speech/Announcer.h"
+#include "screens/widgets/FieldLabel.h"
 #include "screens/widgets/QtText.h"
 #include "screens/windows/BoardWindow.h"
 #include "screens/windows/CompanyControlNames.h"
@@ -58,6 +73,11 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <optional>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
+#include <string>
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,7 +104,14 @@ struct Rules {
     // The help's text box, whose measure takes in its scroll bar, drawn in
     // the desktop style's shades.
     double textBox = 4.5;
+    // What the window's ground and each text's must be, where it matters.
+    enum class Grounds { Any, Dark, Light } grounds = Grounds::Any;
 };
+
+// A dark or a light theme chosen while playing: the default rules, on
+// grounds of the theme's kind.
+constexpr Rules DarkRules{4.5, 3.0, 0, 0, 0, 0, 4.5, Rules::Grounds::Dark};
+constexpr Rules LightRules{4.5, 3.0, 0, 0, 0, 0, 4.5, Rules::Grounds::Light};
 
 // High contrast: texts, lines and outlines at full contrast (black on white
 // is 21:1; on GTK's light grey 20:1 is missed), and a disabled button told
@@ -104,6 +131,19 @@ double luminance(QRgb colour) {
 double contrast(QRgb a, QRgb b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark ground is one that white text stands out from at 4.5:1 or more, a
+// light one one that black text does; any ground where it does not matter.
+bool groundIs(Rules::Grounds kind, QRgb ground) {
+    switch (kind) {
+    case Rules::Grounds::Dark:
+        return contrast(qRgb(255, 255, 255), ground) >= 4.5;
+    case Rules::Grounds::Light:
+        return contrast(qRgb(0, 0, 0), ground) >= 4.5;
+    default:
+        return true;
+    }
 }
 
 // A text of a control as drawn: its ink (the drawn pixel that stands out most
@@ -234,9 +274,26 @@ public:
             drawn.save(QDir(folder_).filePath(paletteName_ + "-" + top->objectName() + ".png"));
         // On a picture the palette's contrast cannot hold: the default rules do.
         const Rules rules = onPicture(top) ? Rules{} : rules_;
+        if (rules.grounds != Rules::Grounds::Any) {
+            // The window's own ground, in its bottom right corner.
+            const QRgb ground = drawn.pixel(drawn.width() - 1, drawn.height() - 1);
+            const bool wrong = !groundIs(rules.grounds, ground);
+            std::printf("%-7s %s: ground #%06x%s\n", qPrintable(paletteName_),
+                        qPrintable(top->objectName()), ground & 0xffffff,
+                        wrong ? "  <-- a ground of the other kind" : "");
+            faults_ += wrong ? 1 : 0;
+        }
         for (QWidget* control : textControls(top)) {
             const QRect area(control->mapTo(top, QPoint(0, 0)), control->size());
             const Measure m = measure(drawn, pictureWithoutText(top, control), area);
+            // The fields are white by design.
+            if (m.pixels > 0 && !groundIs(rules.grounds, m.ground) &&
+                qobject_cast<screens::FieldLabel*>(control) == nullptr) {
+                std::printf("%-7s %s/%s: on #%06x  <-- a ground of the other kind\n",
+                            qPrintable(paletteName_), qPrintable(top->objectName()),
+                            qPrintable(nameOf(control)), m.ground & 0xffffff);
+                ++faults_;
+            }
             if (exempt(top, control))
                 report(top, control, "", m, 0, 0);
             else if (greyed(control))
@@ -265,14 +322,18 @@ public:
     void holdTo(const Rules& rules) { rules_ = rules; }
 
 private:
+    static QString nameOf(const QWidget* control) {
+        return control->objectName().isEmpty()
+                   ? QString::fromLatin1(control->metaObject()->className())
+                   : control->objectName();
+    }
+
     // Prints a measure; a fault where it is below least, or above a most
     // that is not 0. With least 0 the measure is exempt.
     void report(QWidget* top, QWidget* control, const char* part, const Measure& m, double least,
                 double most) {
         const bool fault = least > 0 && (m.contrast < least || (most > 0 && m.contrast > most));
-        const QString name = control->objectName().isEmpty()
-                                 ? QString::fromLatin1(control->metaObject()->className())
-                                 : control->objectName();
+        const QString name = nameOf(control);
         std::printf("%-7s %s/%s%s: %.2f:1, ink #%06x on #%06x, %d pixels%s\n",
                     qPrintable(paletteName_), qPrintable(top->objectName()), qPrintable(name), part,
                     m.contrast, m.ink & 0xffffff, m.ground & 0xffffff, m.pixels,
@@ -555,6 +616,76 @@ int checkHighContrast(pid_t portal, const QString& folder) {
     return faults;
 }
 
+// The palette Qt's GTK theme gives now.
+QPalette themePalette() {
+    const QPalette* given = QGuiApplicationPrivate::platformTheme()->palette();
+    return given != nullptr ? *given : QPalette();
+}
+
+// Whether the application's palette is the theme's.
+bool paletteIsTheThemes() {
+    const QPalette theme = themePalette(), application = QApplication::palette();
+    return application.color(QPalette::Window) == theme.color(QPalette::Window) &&
+           application.color(QPalette::WindowText) == theme.color(QPalette::WindowText);
+}
+
+// Changes the GTK theme's name in the X settings, as a settings daemon does
+// when the player chooses a theme, and waits until the game's palette is as
+// asked.
+bool changeTheme(testing_support::XSettingsManager& settings, const char* name,
+                 const std::function<bool()>& reached) {
+    settings.set("Net/ThemeName", name);
+    if (QTest::qWaitFor(reached, 5000))
+        return true;
+    std::printf("the theme %s leaves %s, where the theme gives text #%06x on #%06x\n", name,
+                qPrintable(paletteText()),
+                themePalette().color(QPalette::WindowText).rgb() & 0xffffff,
+                themePalette().color(QPalette::Window).rgb() & 0xffffff);
+    return false;
+}
+
+// GTK's dark theme chosen while the board is open, under Qt's GTK theme, as
+// a desktop's settings give it: Cinnamon's turn the portal's colour scheme
+// dark a moment before the theme's name. Every window, the board open
+// through the change and those opened after it, must then be dark
+// throughout; with the light theme back while the portal's scheme is still
+// dark, dark again, in the game's own palette; and light throughout with
+// the portal's light scheme.
+int checkThemeChange(pid_t portal, testing_support::XSettingsManager& settings,
+                     const QString& folder) {
+    if (portal == 0)
+        return 1;
+    int faults = 0;
+    if (!paletteIsLight()) {
+        std::printf("the light theme leaves %s at start\n", qPrintable(paletteText()));
+        ++faults;
+    }
+    faults += playAndCheck(
+        QStringLiteral("theme-dark"), folder,
+        [&] {
+            faults += changePortal(QStringLiteral("color-scheme"), 1, paletteIsDark) ? 0 : 1;
+            faults += changeTheme(settings, "Adwaita-dark",
+                                  [] { return isDark(themePalette()) && paletteIsTheThemes(); })
+                          ? 0
+                          : 1;
+        },
+        DarkRules);
+    faults += playAndCheck(
+        QStringLiteral("theme-light-scheme-dark"), folder,
+        [&] {
+            faults += changeTheme(settings, "Adwaita",
+                                  [] { return !isDark(themePalette()) && paletteIsDark(); })
+                          ? 0
+                          : 1;
+        },
+        DarkRules);
+    faults += playAndCheck(
+        QStringLiteral("theme-light"), folder,
+        [&] { faults += changePortal(QStringLiteral("color-scheme"), 2, paletteIsLight) ? 0 : 1; },
+        LightRules);
+    return faults;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -562,14 +693,20 @@ int main(int argc, char* argv[]) {
     // the Dark style, or in High Contrast.
     const bool gnome = argc > 1 && std::strcmp(argv[1], "gnome") == 0;
     const bool contrast = argc > 1 && std::strcmp(argv[1], "contrast") == 0;
-    if ((gnome && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)) ||
+    const bool theme = argc > 1 && std::strcmp(argv[1], "gtk-theme") == 0;
+    if (((gnome || theme) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)) ||
         (contrast && QT_VERSION < QT_VERSION_CHECK(6, 10, 0))) {
-        std::printf("Qt %s reports no %s\n", qVersion(), gnome ? "colour scheme" : "contrast");
+        std::printf("Qt %s reports no %s\n", qVersion(), contrast ? "contrast" : "colour scheme");
         return 77;
     }
     const pid_t portal = gnome      ? startPortal(argc, argv, 1, 0)
                          : contrast ? startPortal(argc, argv, 0, 1)
+                         : theme    ? startPortal(argc, argv, 2, 0)
                                     : 0;
+    // The X settings' manager likewise, in the light theme.
+    std::optional<testing_support::XSettingsManager> settings;
+    if (theme)
+        settings.emplace(std::map<std::string, std::string>{{"Net/ThemeName", "Adwaita"}});
     screens::GameApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
@@ -598,8 +735,10 @@ int main(int argc, char* argv[]) {
         faults += checkGnomeStyles(portal, folder);
     } else if (mode == QLatin1String("contrast")) {
         faults += checkHighContrast(portal, folder);
+    } else if (theme) {
+        faults += checkThemeChange(portal, *settings, folder);
     } else {
-        std::printf("usage: palette_check builtin|desktop|gnome|contrast [FOLDER]\n");
+        std::printf("usage: palette_check builtin|desktop|gnome|contrast|gtk-theme [FOLDER]\n");
         return 2;
     }
     if (portal != 0) {
