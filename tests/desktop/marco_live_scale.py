@@ -1,0 +1,234 @@
+#!/usr/bin/python3
+"""The board under MATE's window manager, marco, while the player changes the
+window scaling: the keys stay with the board.
+
+Usage (in an X server of its own):
+    desktop_session.py -- marco_live_scale.py PROGRAM SHOW_WINDOW SHOT_FOLDER
+
+MATE as its session runs it: a session bus, dconf and mate-settings-daemon,
+which gives X programs the settings (XSETTINGS, Xft/DPI and
+Gdk/WindowScalingFactor), and marco. The settings are written where MATE's
+Appearance dialog writes them: the fonts' resolution 96 (org.mate.font-rendering
+dpi) from the start, and the window scaling (org.mate.interface
+window-scaling-factor) set to 2 and back to 1 while the board is open.
+
+marco frames every window anew at a new scale. After each change the board
+must stand at its size at the new scale, be the active window for marco
+(_NET_ACTIVE_WINDOW) and for the game itself (its frame active over AT-SPI),
+and answer real keys through XTest: Space on its focused button buys a
+share, and F1 opens the help window, active; the help's button gives the
+board back, and at the end F12 ends the game.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import pyatspi
+
+from desktop_session import (output, press_key, read, screenshot, stop, visible_game_windows,
+                             wait_for)
+import window_description
+
+# Marks the run inside the test's own session bus.
+INNER = "KURSSIRALLI_MARCO_BUS"
+TIMEOUT = 30
+
+
+# How a MATE session starts its settings daemon (in /usr/bin on Debian 12, in
+# /usr/libexec later).
+SETTINGS_DAEMON_START = "/etc/xdg/autostart/mate-settings-daemon.desktop"
+
+
+def settings_daemon():
+    """The command line a MATE session starts its settings daemon with."""
+    found = re.search(r"^Exec=(.+)$", read(SETTINGS_DAEMON_START), re.MULTILINE)
+    if not found:
+        raise AssertionError(f"no Exec line in {SETTINGS_DAEMON_START}")
+    return found.group(1).split()
+
+
+def gsettings_set(schema, key, value):
+    subprocess.run(["gsettings", "set", schema, key, str(value)], check=True)
+    def held():
+        try:
+            return float(output("gsettings", "get", schema, key).split()[-1]) == value
+        except (IndexError, ValueError):
+            return False
+    wait_for(f"dconf to hold {schema} {key} {value}", held)
+
+
+def marco_version():
+    """The version marco gives on the window it names itself on, once it manages
+    the screen."""
+    found = re.search(r"window id # (0x[0-9a-f]+)",
+                      output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+    if not found:
+        return ""
+    version = re.search(r'= "(.*)"', output("xprop", "-id", found.group(1), "_MARCO_VERSION"))
+    return version.group(1) if version else ""
+
+
+def active_window():
+    """_NET_ACTIVE_WINDOW as a number, 0 for none."""
+    found = re.search(r"window id # (0x[0-9a-f]+)", output("xprop", "-root", "_NET_ACTIVE_WINDOW"))
+    return int(found.group(1), 16) if found else 0
+
+
+def frame_of(window):
+    found = re.search(r"Parent window id: (0x[0-9a-f]+)",
+                      output("xwininfo", "-children", "-id", window))
+    return found.group(1) if found else None
+
+
+class Game:
+    """The game's windows told apart by their client areas' widths at a scale."""
+
+    def __init__(self, program, show_window):
+        self.described = window_description.windows(show_window)
+        self.scale = 1
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([program], env=environment)
+
+    def find(self, name):
+        width = self.described[name]["client"]["width"] * self.scale
+        for window in visible_game_windows():
+            if window[3] == width:
+                return window
+        return None
+
+    def wait_shown(self, name):
+        def shown():
+            if self.process.poll() is not None:
+                raise AssertionError(f"the game ended with status {self.process.returncode}")
+            return self.find(name)
+        return wait_for(f"{name} on the screen at scale {self.scale}", shown, TIMEOUT)
+
+    def click(self, name, control):
+        _, left, top, _, height = self.wait_shown(name)
+        box = self.described[name]["controls"][control]
+        client_top = top + height - self.described[name]["client"]["height"] * self.scale
+        subprocess.run(["xdotool", "mousemove",
+                        str(left + (box["x"] + box["width"] // 2) * self.scale),
+                        str(client_top + (box["y"] + box["height"] // 2) * self.scale),
+                        "click", "1"], check=True)
+
+    def accessible(self):
+        # Under MATE Qt's GTK platform theme brings GTK, whose bridge names the
+        # process too, with no windows: the game's own is Qt's.
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid \
+                    and app.get_toolkit_name() == "Qt":
+                return app
+        return None
+
+    def active_in_the_game(self):
+        """The names of the controls in the frames the game reports active."""
+        app = self.accessible()
+        if app is None:
+            return None
+        frames = [frame for frame in app
+                  if frame is not None and frame.getState().contains(pyatspi.STATE_ACTIVE)]
+        return [{control.name for control in pyatspi.findAllDescendants(
+            frame, lambda a: a is not None and a.name)} for frame in frames]
+
+    def money(self):
+        """The board's money as it reads, "Rahat"."""
+        field = pyatspi.findDescendant(
+            self.accessible(), lambda a: a is not None and a.name == "Rahat"
+            and a.getRole() == pyatspi.ROLE_LABEL)
+        return field.queryText().getText(0, -1)
+
+    def wait_active(self, name, marker):
+        """Waits until the window is the one active window for marco and for the game,
+        the game's active frame holding the control named marker."""
+        window = int(self.wait_shown(name)[0])
+
+        def active():
+            if active_window() != window:
+                return False
+            frames = self.active_in_the_game()
+            return frames is not None and len(frames) == 1 and marker in frames[0]
+        wait_for(f"{name} to be the active window at scale {self.scale} "
+                 f"(the window {window:#x})",
+                 active, TIMEOUT, passing=Exception)
+
+
+def play(program, show_window, shot_folder):
+    gsettings_set("org.mate.font-rendering", "dpi", 96)
+    gsettings_set("org.mate.interface", "window-scaling-factor", 1)
+    processes = []
+    try:
+        processes.append(subprocess.Popen(settings_daemon(), stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL))
+        wait_for("mate-settings-daemon to give the fonts' resolution",
+                 lambda: r"Xft.dpi:\t96" in output("xprop", "-root", "RESOURCE_MANAGER"), TIMEOUT)
+        processes.append(subprocess.Popen(["marco", "--replace"], stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL))
+        print("marco", wait_for("marco to manage the screen", marco_version, TIMEOUT))
+        wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None,
+                 TIMEOUT, passing=Exception)
+
+        game = Game(program, show_window)
+        processes.append(game.process)
+        game.wait_shown("Form1")
+        game.click("Form1", "Command1")
+        game.wait_active("Form2", "Rahat")
+        for scale, money in ((2, "996,65"), (1, "993,3")):
+            board = game.find("Form2")[0]
+            frame = frame_of(board)
+            gsettings_set("org.mate.interface", "window-scaling-factor", scale)
+            game.scale = scale
+            game.wait_shown("Form2")
+            # marco takes the board out of its frame and into a new one.
+            wait_for(f"marco to frame the board anew at scale {scale}",
+                     lambda: frame_of(board) not in (None, frame), TIMEOUT)
+            game.wait_active("Form2", "Rahat")
+            screenshot(os.path.join(shot_folder, f"marco-scale-{scale}-board.png"))
+            # The focused button, Karkki King Oy's "Osta", buys a share at 3,35.
+            press_key("space")
+            wait_for(f"Space on the focused button to buy a share, for {money}",
+                     lambda: game.money() == money, TIMEOUT, passing=Exception)
+            press_key("F1")
+            game.wait_active("helppi", "Peliohje")
+            game.click("helppi", "alkuun")
+            game.wait_active("Form2", "Rahat")
+        press_key("F12")
+        try:
+            status = game.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired as error:
+            raise AssertionError("F12 did not end the game") from error
+        assert status == 0, f"the game ended with status {status}"
+    finally:
+        for process in reversed(processes):
+            stop(process)
+    print("under marco the board kept the keys through window scaling 2 and back")
+    return 0
+
+
+def main():
+    program, show_window, shot_folder = sys.argv[1:4]
+    os.makedirs(shot_folder, exist_ok=True)
+    if INNER in os.environ:
+        return play(program, show_window, shot_folder)
+    # A home of the test's own, so that dconf holds only the test's settings,
+    # and a session bus started in it.
+    home = tempfile.mkdtemp(prefix="kurssiralli-marco-")
+    try:
+        environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                           XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                           XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                           XDG_CURRENT_DESKTOP="MATE")
+        environment[INNER] = "1"
+        environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                               *sys.argv[1:]], env=environment).returncode
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
