@@ -7,7 +7,9 @@
 #include "Twips.h"
 #include "WrapButton.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <algorithm>
 
@@ -23,6 +25,37 @@ QRect rectOf(const ControlRow& row) {
     return twipsRect(row.box.x, row.box.y, row.box.width, row.box.height);
 }
 
+// Paints a control's ground (its palette's background role) before the
+// control paints itself, in place of Qt's own filling of it. Qt leaves the
+// window's ground out beneath a control it fills itself, in whole pixels,
+// while the control fills only the pixels its box covers: at a fractional
+// scale (150 %, native Wayland) a pixel's line along its right and bottom
+// edges was painted by neither, and showed through transparent, a seam.
+// The window's ground is painted beneath this one.
+class GroundPainter : public QObject {
+public:
+    explicit GroundPainter(QWidget* control) : QObject(control) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* control = static_cast<QWidget*>(watched);
+            QPainter(control).fillRect(control->rect(),
+                                       control->palette().brush(control->backgroundRole()));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+constexpr const char* GroundPainterName = "groundPainter";
+
+void paintGround(QWidget* control) {
+    control->setAutoFillBackground(false);
+    (new GroundPainter(control))->setObjectName(GroundPainterName);
+}
+
 QWidget* makeLabel(QWidget* parent, const ControlRow& row) {
     QLabel* label = row.look == Look::Field ? new FieldLabel(parent) : new QLabel(parent);
     label->setText(textOf(row));
@@ -32,7 +65,8 @@ QWidget* makeLabel(QWidget* parent, const ControlRow& row) {
     label->setWordWrap(true);
     label->setMargin(0);
     label->setIndent(0);
-    label->setAutoFillBackground(row.look == Look::Plain || row.look == Look::Field);
+    if (row.look == Look::Plain || row.look == Look::Field)
+        paintGround(label);
     if (row.look != Look::Plain) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
@@ -68,7 +102,7 @@ QWidget* makeLine(QWidget* parent) {
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
     line->setPalette(palette);
-    line->setAutoFillBackground(true);
+    paintGround(line);
     return line;
 }
 
@@ -123,6 +157,10 @@ QWidget* makeControl(QWidget* parent, const ControlRow& row) {
         control->setAccessibleDescription(toQString(row.reader.description));
     control->setGeometry(row.kind == Kind::Line ? lineRect(row) : rectOf(row));
     return control;
+}
+
+bool paintsItsGround(const QWidget& control) {
+    return control.findChild<QObject*>(GroundPainterName, Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 } // namespace screens

@@ -17,4 +17,8 @@ namespace screens {
 // cut off there.
 QWidget* makeControl(QWidget* parent, const ControlRow& row);
 
+// Whether the control paints a ground of its own, its palette's background
+// role (a field, a plain label, a line), with the window's ground beneath it.
+bool paintsItsGround(const QWidget& control);
+
 } // namespace screens

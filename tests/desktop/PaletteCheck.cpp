@@ -42,6 +42,7 @@
 #include "screens/GameApplication.h"
 #include "screens/WindowRegistry.h"
 #include "screens/speech/Announcer.h"
+#include "screens/widgets/ControlMaker.h"
 #include "screens/widgets/FieldLabel.h"
 #include "screens/widgets/QtText.h"
 #include "screens/windows/BoardWindow.h"
@@ -193,8 +194,8 @@ QImage picture(QWidget* widget) {
 
 // A line of a window's table: a plain widget filled with its ground.
 bool isLine(const QWidget* control) {
-    return control->metaObject() == &QWidget::staticMetaObject && control->autoFillBackground() &&
-           !control->objectName().isEmpty();
+    return control->metaObject() == &QWidget::staticMetaObject &&
+           screens::paintsItsGround(*control) && !control->objectName().isEmpty();
 }
 
 // Takes the control's text away (a line: the line) for one drawing and puts it back: a label

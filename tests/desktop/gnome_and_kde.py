@@ -35,7 +35,8 @@ Checks, with real keys and clicks through the compositor:
 - the start window and the board (on GNOME 50 the help window too) are drawn
   in the desktop's style and at the screen's scale, by their grounds in
   screenshots, and under GNOME 50 a native board is drawn at the monitor's
-  scale itself (its buffer its surface's size times the scale);
+  scale itself (its buffer its surface's size times the scale), and no
+  window judged there has a pixel left unpainted (a seam at 150 %);
 - F12 ends the game.
 Under gnome-shell 50 also, each found and reported on its own, the run failing
 at its end when one fails:
@@ -1110,6 +1111,14 @@ def differing_pixels(first, second):
     return int(float(compared.stderr.split()[0]))
 
 
+def transparent_pixels(path):
+    """How many pixels of the picture are not opaque."""
+    output = subprocess.run(["convert", path, "-alpha", "extract", "-threshold", "99.9%",
+                             "-negate", "-format", "%[fx:round(mean*w*h)]", "info:"],
+                            capture_output=True, text=True, check=True).stdout
+    return int(output.strip() or 0)
+
+
 def luminance(rgb):
     """The relative luminance of a colour, as WCAG reckons it."""
     def linear(channel):
@@ -1193,6 +1202,12 @@ def judge_style(picture, window, style, scale, controls):
     found = f"{picture.describe()}, its client area zoomed {zoom:g} {wanted[0]}x{wanted[1]}"
     assert abs(width - wanted[0]) <= 1 and height >= wanted[1] - 1, \
         f"{found}: not the size it should have"
+    if picture.native:
+        # A native window's own pixels are on the screen: none left unpainted
+        # (a seam, transparent, between two controls at a fractional scale).
+        seams = transparent_pixels(picture.path)
+        found += f"; {seams} pixels unpainted"
+        assert seams == 0, f"{found}: seams where no control and no ground was painted"
     ground, count = ground_colour(picture.path)
     found += f"; its ground {ground} in {count} pixels"
     assert ground and count >= wanted[0] * wanted[1] / 4, f"{found}: no ground drawn"

@@ -2,6 +2,7 @@
 #include "assets/Pictures.h"
 #include "design/GameDesign.h"
 #include "design/PlayedGame.h"
+#include "screens/widgets/ControlMaker.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -95,7 +96,7 @@ std::string named(design::Alignment alignment) {
 }
 
 std::string groundOf(const QLabel& label) {
-    if (!label.autoFillBackground())
+    if (!screens::paintsItsGround(label))
         return "transparent";
     const QColor colour = label.palette().color(label.backgroundRole());
     if (colour == label.window()->palette().color(QPalette::Window))
