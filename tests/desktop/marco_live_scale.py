@@ -3,7 +3,7 @@
 window scaling: the keys stay with the board.
 
 Usage (in an X server of its own):
-    desktop_session.py -- marco_live_scale.py PROGRAM SHOW_WINDOW SHOT_FOLDER
+    desktop_session.py -- marco_live_scale.py PROGRAM SHOW_WINDOW SHOT_FOLDER [openbox]
 
 MATE as its session runs it: a session bus, dconf and mate-settings-daemon,
 which gives X programs the settings (XSETTINGS, Xft/DPI and
@@ -11,13 +11,14 @@ Gdk/WindowScalingFactor), and marco. The settings are written where MATE's
 Appearance dialog writes them: the fonts' resolution 96 (org.mate.font-rendering
 dpi) from the start, and the window scaling (org.mate.interface
 window-scaling-factor) set to 2 and back to 1 while the board is open.
+With "openbox" the same runs under openbox in marco's place.
 
 marco frames every window anew at a new scale. After each change the board
-must stand at its size at the new scale, be the active window for marco
-(_NET_ACTIVE_WINDOW) and for the game itself (its frame active over AT-SPI),
-and answer real keys through XTest: Space on its focused button buys a
-share, and F1 opens the help window, active; the help's button gives the
-board back, and at the end F12 ends the game.
+must stand at its size at the new scale, be the active window for the window
+manager (_NET_ACTIVE_WINDOW) and for the game itself (its frame active over
+AT-SPI), and answer real keys through XTest: Space on its focused button
+buys a share, and F1 opens the help window, active; the help's button gives
+the board back, and at the end F12 ends the game.
 """
 import os
 import re
@@ -60,15 +61,31 @@ def gsettings_set(schema, key, value):
     wait_for(f"dconf to hold {schema} {key} {value}", held)
 
 
-def marco_version():
-    """The version marco gives on the window it names itself on, once it manages
-    the screen."""
+def window_manager_says(name):
+    """A property of the window on which the window manager names itself, once it
+    manages the screen."""
     found = re.search(r"window id # (0x[0-9a-f]+)",
                       output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
     if not found:
         return ""
-    version = re.search(r'= "(.*)"', output("xprop", "-id", found.group(1), "_MARCO_VERSION"))
-    return version.group(1) if version else ""
+    value = re.search(r'= "(.*)"', output("xprop", "-id", found.group(1), name))
+    return value.group(1) if value else ""
+
+
+def start_window_manager(name):
+    """Starts marco or openbox; returns its process once it manages the screen."""
+    if name == "openbox":
+        manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file",
+                                    "/etc/xdg/openbox/rc.xml"])
+        wait_for("openbox to manage the screen",
+                 lambda: window_manager_says("_NET_WM_NAME") == "Openbox", TIMEOUT)
+        print(output("openbox", "--version").splitlines()[0])
+    else:
+        manager = subprocess.Popen(["marco", "--replace"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        print("marco", wait_for("marco to manage the screen",
+                                lambda: window_manager_says("_MARCO_VERSION"), TIMEOUT))
+    return manager
 
 
 def active_window():
@@ -143,7 +160,8 @@ class Game:
         return field.queryText().getText(0, -1)
 
     def wait_active(self, name, marker):
-        """Waits until the window is the one active window for marco and for the game,
+        """Waits until the window is the one active window for the window manager and
+        for the game,
         the game's active frame holding the control named marker."""
         window = int(self.wait_shown(name)[0])
 
@@ -157,7 +175,7 @@ class Game:
                  active, TIMEOUT, passing=Exception)
 
 
-def play(program, show_window, shot_folder):
+def play(program, show_window, shot_folder, window_manager):
     gsettings_set("org.mate.font-rendering", "dpi", 96)
     gsettings_set("org.mate.interface", "window-scaling-factor", 1)
     processes = []
@@ -166,9 +184,7 @@ def play(program, show_window, shot_folder):
                                           stderr=subprocess.DEVNULL))
         wait_for("mate-settings-daemon to give the fonts' resolution",
                  lambda: r"Xft.dpi:\t96" in output("xprop", "-root", "RESOURCE_MANAGER"), TIMEOUT)
-        processes.append(subprocess.Popen(["marco", "--replace"], stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL))
-        print("marco", wait_for("marco to manage the screen", marco_version, TIMEOUT))
+        processes.append(start_window_manager(window_manager))
         wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None,
                  TIMEOUT, passing=Exception)
 
@@ -183,11 +199,12 @@ def play(program, show_window, shot_folder):
             gsettings_set("org.mate.interface", "window-scaling-factor", scale)
             game.scale = scale
             game.wait_shown("Form2")
-            # marco takes the board out of its frame and into a new one.
-            wait_for(f"marco to frame the board anew at scale {scale}",
-                     lambda: frame_of(board) not in (None, frame), TIMEOUT)
+            if window_manager == "marco":
+                # marco takes the board out of its frame and into a new one.
+                wait_for(f"marco to frame the board anew at scale {scale}",
+                         lambda: frame_of(board) not in (None, frame), TIMEOUT)
             game.wait_active("Form2", "Rahat")
-            screenshot(os.path.join(shot_folder, f"marco-scale-{scale}-board.png"))
+            screenshot(os.path.join(shot_folder, f"{window_manager}-scale-{scale}-board.png"))
             # The focused button, Karkki King Oy's "Osta", buys a share at 3,35.
             press_key("space")
             wait_for(f"Space on the focused button to buy a share, for {money}",
@@ -205,15 +222,16 @@ def play(program, show_window, shot_folder):
     finally:
         for process in reversed(processes):
             stop(process)
-    print("under marco the board kept the keys through window scaling 2 and back")
+    print(f"under {window_manager} the board kept the keys through window scaling 2 and back")
     return 0
 
 
 def main():
     program, show_window, shot_folder = sys.argv[1:4]
+    window_manager = sys.argv[4] if len(sys.argv) > 4 else "marco"
     os.makedirs(shot_folder, exist_ok=True)
     if INNER in os.environ:
-        return play(program, show_window, shot_folder)
+        return play(program, show_window, shot_folder, window_manager)
     # A home of the test's own, so that dconf holds only the test's settings,
     # and a session bus started in it.
     home = tempfile.mkdtemp(prefix="kurssiralli-marco-")
