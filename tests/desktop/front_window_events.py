@@ -146,7 +146,9 @@ def play(game):
         step(listener, "Info", lambda: press(START, "Info"), HELP)
         step(listener, "the help closed from its frame", lambda: key("alt+F4"), START)
         step(listener, "Pelaamaan", lambda: press(START, "Pelaamaan"), BOARD)
-        step(listener, "F1 on the board", lambda: key("F1"), HELP)
+        # F1 through XTest as a keyboard sends it: xdotool's "key" adds the Alt that
+        # newer keymaps list for the function keys.
+        step(listener, "F1 on the board", lambda: press_key("F1"), HELP)
         step(listener, "the help closed from its frame", lambda: key("alt+F4"), BOARD)
         for month in ("first", "second"):
             step(listener, f"the {month} month", lambda: press(BOARD, "Seuraava kuukausi"), BOARD,
