@@ -2,6 +2,7 @@
 #include "Platform.h"
 
 #include "DesktopColours.h"
+#include "TextSize.h"
 #include "WaylandFrame.h"
 #include "WindowScale.h"
 
@@ -9,6 +10,7 @@ namespace screens::platform {
 
 void install() {
     followScaleChanges();
+    followTextSize();
     followDesktopColours();
     keepFixedSizesUnmaximized();
 }

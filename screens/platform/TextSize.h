@@ -9,9 +9,16 @@ namespace screens::platform {
 // intact. On native Wayland (QT_QPA_PLATFORM=wayland) Qt follows no text
 // size at all; there, under GNOME, the game takes the text size for a
 // scale factor (QT_SCALE_FACTOR) as it starts, read through GSettings, unless
-// the player set one. A change while playing shows from the next start: Qt
-// gives no way to change that factor while it runs. Guarded by
-// desktop_wayland_text_size.
+// the player set one. Guarded by desktop_wayland_text_size.
 void scaleByTextSize();
+
+// Call once, after the application exists and before any window. Where the
+// game zoomed its windows by the text size at start, a change of it while
+// playing zooms every screen anew against the start's, through Qt's own
+// scale of a screen (its private QHighDpiScaling: Qt has no public way to
+// change a scale while it runs), as QT_SCALE_FACTOR would have at start;
+// WindowScale then gives every window its new size. Guarded by
+// desktop_mutter's Large Text while the board is open.
+void followTextSize();
 
 } // namespace screens::platform

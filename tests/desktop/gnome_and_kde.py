@@ -975,11 +975,7 @@ FULL_CONTRAST = 15.0
 # The checks that find a fault of the game not mended yet. Each still runs and
 # prints what it found; it fails the run when it passes, so that it leaves this
 # list the day the game is mended.
-KNOWN_FAULTS = (
-    # On native Wayland Qt takes the text size, as a scale factor, only at
-    # start (TextSize): a change of Large Text shows from the next start.
-    "gnome-shell: Large Text, while the board is open",
-)
+KNOWN_FAULTS = ()
 
 
 class Findings:
