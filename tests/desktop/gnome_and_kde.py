@@ -4,7 +4,10 @@ on GNOME 50) or KDE's (KWin) as a Wayland desktop with XWayland, the game
 started as that desktop starts it, its platform of its own choice.
 
 Usage (in an X server of 1280 x 1024 and a D-Bus session):
-    gnome_and_kde.py mutter|kwin PROGRAM SHOW_WINDOW SCREENSHOT_FOLDER [--dark] [--scale S]
+    gnome_and_kde.py mutter|kwin|plasma PROGRAM SHOW_WINDOW SCREENSHOT_FOLDER [--dark] [--scale S]
+
+"plasma" is KWin with the game as a Plasma session runs it, with KDE's
+platform theme and Breeze (run_plasma, below).
 
 Where mutter can run nested in the X server (mutter 49 and before), it and
 KWin run there, and the keys, clicks and pictures go through that server, in
@@ -108,8 +111,9 @@ class NestedDesktop:
     desktop's light or dark style, at a screen scale; keys, clicks and
     pictures go through the X server."""
 
-    def __init__(self, name, runtime, dark=False, scale=1):
+    def __init__(self, name, runtime, dark=False, scale=1, plasma=False):
         self.name = name
+        self.plasma = plasma
         self.gnome = name == "mutter"
         self.runtime = runtime
         self.dark = dark
@@ -124,7 +128,7 @@ class NestedDesktop:
         if dark and self.gnome:
             # GNOME's dark style as GTK programs, and Qt's GTK theme, take it.
             self.style["GTK_THEME"] = "Adwaita:dark"
-        elif name == "kwin":
+        elif name == "kwin" and not plasma:
             write_breeze_scheme(config, "BreezeDark" if dark else "BreezeLight")
         self.environment.update(self.style)
         self.process = None
@@ -155,6 +159,10 @@ class NestedDesktop:
             self.session = "KDE"
             # A Plasma session says its version; Qt reads KDE's settings only then.
             self.style["KDE_SESSION_VERSION"] = kwin_major_version(command[:2])
+            if self.plasma:
+                # What startplasma sets for the session beside it: then Qt
+                # loads KDE's platform theme, and through it Breeze.
+                self.style["KDE_FULL_SESSION"] = "true"
         started = time.monotonic()
         with open(self.log_path, "w") as log:
             self.process = subprocess.Popen(command, env=self.environment, stdout=log,
@@ -773,23 +781,38 @@ for (const window of (workspace.windowList ? workspace.windowList() : workspace.
 """
 
 
+# The active game window's client area, the surface the game draws (KWin 6).
+KWIN_CLIENT_REPORT = """
+for (const window of workspace.windowList())
+    if (window.caption == "Kurssiralli" && window.active)
+        print("kurssiralli-client", window.clientGeometry.x, window.clientGeometry.y,
+              window.clientGeometry.width, window.clientGeometry.height);
+"""
+
+
 def kwin_active_frame(desktop):
     """The active game window's frame as KWin has it, from a script of KWin's:
     its place and size, and whether it may be maximized and closed."""
+    values = kwin_report(desktop, KWIN_REPORT, "kurssiralli-frame")
+    return tuple(int(float(value)) for value in values[:4]), tuple(v == "true" for v in values[4:])
+
+
+def kwin_report(desktop, report, marker):
+    """The values a KWin script printed after its marker, on the line it
+    printed."""
     script = os.path.join(desktop.runtime, f"report-{time.monotonic_ns()}.js")
     with open(script, "w") as file:
-        file.write(KWIN_REPORT)
-    before = desktop_session.read(desktop.log_path).count("kurssiralli-frame")
+        file.write(report)
+    before = desktop_session.read(desktop.log_path).count(marker)
     # Loaded, then run by starting the scripts not yet running.
     for call in (["org.kde.kwin.Scripting.loadScript", f"string:{script}",
                   f"string:{os.path.basename(script)}"], ["org.kde.kwin.Scripting.start"]):
         subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
                         "/Scripting"] + call, capture_output=True, check=True)
     lines = wait_for("KWin's script to report", lambda: [
-        line for line in desktop_session.read(desktop.log_path).splitlines() if "kurssiralli-frame" in line
+        line for line in desktop_session.read(desktop.log_path).splitlines() if marker in line
     ][before:])
-    values = lines[0].split("kurssiralli-frame")[1].split()
-    return tuple(int(float(value)) for value in values[:4]), tuple(v == "true" for v in values[4:])
+    return lines[0].split(marker)[1].split()
 
 
 def histogram(path):
@@ -854,15 +877,18 @@ def check_drawn(desktop, folder, name, window, style, scale):
 
 
 def check_flows(game, desktop, clients, style, shots, run_name, on_board=None,
-                drawn=("Form1", "Form2")):
+                drawn=("Form1", "Form2"), judge=None):
     """The start window's frame and maximize, then the start, help and board
     flows, with the pictures of the windows named in drawn checked for the
-    desktop's style; on_board(game) runs while the board is active, after the
+    desktop's style, and each window shown given to judge(window, shot
+    name) too; on_board(game) runs while the board is active, after the
     flows; F12 then ends the game."""
     def shown(window, shot_name):
         if window in drawn:
             check_drawn(desktop, shots, f"{run_name}-{shot_name}.png", clients[window], style,
                         desktop.scale)
+        if judge:
+            judge(window, shot_name)
 
     game.wait_active("aloitus")
     desktop.point_aside()
@@ -888,27 +914,28 @@ def check_flows(game, desktop, clients, style, shots, run_name, on_board=None,
     assert game.wait_end() == 0, "the game ended with an error"
 
 
-def count_toplevels(game, maps):
+def count_toplevels(game, maps, shown=4):
     """Checks that the run mapped one toplevel for each window the flows show:
-    the start window, the help, the board and the help again; a window the
-    compositor activated is never mapped anew."""
+    the start window, the help, the board and the help again (and as many
+    more as shown says); a window the compositor activated is never mapped
+    anew."""
     toplevels = game.toplevels()
     if toplevels is None:
         toplevels = maps.count()
         print(f"the run mapped {toplevels} X11 windows")
     else:
         print(f"the run made {toplevels} Wayland toplevels")
-    assert toplevels == 4, f"{toplevels} toplevels, where the flow shows 4 windows"
+    assert toplevels == shown, f"{toplevels} toplevels, where the flow shows {shown} windows"
 
 
-def play(desktop, program, clients, style, shots, run_name, **flows):
+def play(desktop, program, clients, style, shots, run_name, shown=4, **flows):
     """The game under the desktop through check_flows (flows: its options),
-    and the toplevels it mapped."""
+    and the toplevels it mapped (shown: as count_toplevels has it)."""
     maps = X11Maps(desktop.x11)
     game = Game(desktop, program, f"{run_name}.log")
     try:
         check_flows(game, desktop, clients, style, shots, run_name, **flows)
-        count_toplevels(game, maps)
+        count_toplevels(game, maps, shown)
     except BaseException:
         game.kill()
         sys.stdout.write(desktop_session.read(game.log_path)[-4000:])
@@ -937,17 +964,26 @@ def run_nested(arguments, clients, shots):
     subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"],
                    check=True)
     desktop = NestedDesktop(compositor, runtime, arguments.dark, scale)
-    try:
-        desktop.start()
+
+    def body():
         print(f"{compositor} started, with XWayland on {desktop.x11_display}, "
               f"in {desktop.startup_seconds:.2f} s")
         play(desktop, arguments.program, clients, style, shots, run_name)
+    run_started(desktop, body)
+
+
+def run_started(desktop, body):
+    """Starts the nested desktop, runs body(), and stops the desktop and
+    removes its runtime folder, with the compositor's log on a failure."""
+    try:
+        desktop.start()
+        body()
     except BaseException:
         sys.stdout.write(desktop_session.read(desktop.log_path)[-4000:])
         raise
     finally:
         desktop.stop()
-        shutil.rmtree(runtime, ignore_errors=True)
+        shutil.rmtree(desktop.runtime, ignore_errors=True)
 
 
 # The desktop's settings that the runs under GNOME 50 change, as GNOME's
@@ -1586,9 +1622,156 @@ def run_gnome50():
     return 1 if failed else 0
 
 
+# KDE's platform theme for Qt 6 (plasma-integration), which a Plasma session
+# loads into every Qt program, and the tool of System Settings' Colours page.
+PLASMA_THEME = "/usr/lib/*/qt6/plugins/platformthemes/KDEPlasmaPlatformTheme6.so"
+COLOUR_SCHEME_TOOL = "plasma-apply-colorscheme"
+# A test that is not run, for ctest.
+SKIPPED = 77
+
+
+def package_version(package):
+    return subprocess.run(["dpkg-query", "-W", "-f", "${Version}", package],
+                          capture_output=True, text=True).stdout or "none"
+
+
+def apply_colour_scheme(desktop, scheme):
+    """Picks the colour scheme as System Settings' Colours page does: its tool
+    writes the scheme into kdeglobals and tells every KDE program on the
+    session bus to read it again."""
+    environment = dict(desktop.game_environment())
+    environment.pop("WAYLAND_DEBUG")
+    subprocess.run([COLOUR_SCHEME_TOOL, scheme], env=environment, check=True,
+                   capture_output=True)
+
+
+def kwin_window_picture(desktop, path):
+    """A Picture of the active game window's surface, native under KWin, once
+    its drawing has settled: cut from the screen where KWin has its client
+    area."""
+    screen = path + ".screen.png"
+
+    def taken():
+        x, y, width, height = (round(float(value)) for value in
+                               kwin_report(desktop, KWIN_CLIENT_REPORT, "kurssiralli-client"))
+        desktop.point_aside()
+        desktop.screenshot(screen)
+        subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                        path], check=True)
+        with open(path, "rb") as picture:
+            return (width, height), picture.read()
+
+    size, _ = settled(f"{os.path.basename(path)} to settle", taken)
+    os.remove(screen)
+    return Picture(path, size, size, native=True)
+
+
+def is_field(name):
+    """Whether the label of that reader name is one of the board's white
+    fields: the money, a price or a holding."""
+    return name == "Rahat" or name.endswith(("n kurssi", "n omistus"))
+
+
+def judge_plasma(desktop, game, path, window, style):
+    """The active window's picture under Plasma in the style: as judge_style
+    has it, and the board's fields white with black text. Returns what it
+    found."""
+    picture = kwin_window_picture(desktop, path)
+    controls = text_controls(game)
+    found = judge_style(picture, window, style, desktop.scale, controls)
+    ground, _ = ground_colour(picture.path)
+    fields = [c for c in measure_controls(picture, *controls, ground) if is_field(c[1])]
+    if fields:
+        zoom = picture.size[0] / controls[0][0]
+        band = max(2, round(2 * zoom))
+        wrong = []
+        for (_, name, _, (x, y, width, height)), measured in zip(
+                [c for c in controls[1] if is_field(c[1])], fields):
+            inside = picture.pixels(round(x * zoom) + band, round(y * zoom) + band,
+                                    round((x + width) * zoom) - band,
+                                    round((y + height) * zoom) - band)
+            own_ground = max(set(inside), key=inside.count)
+            if own_ground != (255, 255, 255) or measured[3] < FULL_CONTRAST:
+                wrong.append(f"{name!r} ground {own_ground}, text {measured[4]} "
+                             f"{measured[3]:.1f}:1")
+        found += f"; {len(fields)} fields"
+        assert not wrong, f"{found}: not black on white: {', '.join(wrong)}"
+    return found
+
+
+def run_plasma(arguments, clients, shots):
+    """KWin nested as in desktop_kwin, with the game as a Plasma session runs
+    it: KDE's platform theme and Breeze, Breeze Dark picked before the start
+    with Plasma's own tool, then Breeze Light while the board is open and
+    Breeze Dark back. Every window's picture is judged, each as a finding of
+    its own. Exits SKIPPED where KDE's platform theme for Qt 6 or Plasma's
+    tool is not installed."""
+    if not glob.glob(PLASMA_THEME) or not shutil.which(COLOUR_SCHEME_TOOL):
+        print("KDE's platform theme for Qt 6 or Plasma's colour tool is not installed")
+        sys.exit(SKIPPED)
+    findings = Findings()
+    runtime = new_runtime()
+    subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"],
+                   check=True)
+    desktop = NestedDesktop("kwin", runtime, plasma=True)
+
+    def body():
+        kwin = subprocess.run(desktop.process.args[:2] + ["--version"], capture_output=True,
+                              text=True, env=dict(desktop.environment,
+                                                  QT_QPA_PLATFORM="offscreen")).stdout.strip()
+        print(f"{kwin} started, with XWayland on {desktop.x11_display}, in "
+              f"{desktop.startup_seconds:.2f} s; plasma-integration "
+              f"{package_version('plasma-integration')}, Breeze "
+              f"{package_version('kde-style-breeze')}, plasma-workspace "
+              f"{package_version('plasma-workspace')}", flush=True)
+        apply_colour_scheme(desktop, "BreezeDark")
+        game_of_run = {}
+
+        def judged(name, window, style):
+            path = os.path.join(shots, f"plasma-{name}.png")
+            return lambda: judge_plasma(desktop, game_of_run["game"], path, clients[window],
+                                        style)
+
+        def judge(window, shot_name):
+            game_of_run["game"] = desktop.game
+            findings.check(f"plasma: Breeze Dark at start: the {shot_name} drawn",
+                           judged(f"dark-{shot_name}", window, DARK))
+
+        def followed(judgement):
+            """The judgement once it passes within the time a game may take
+            to follow a setting; else what it finds then."""
+            def check():
+                try:
+                    return wait_for("the board to follow", judgement, timeout=FOLLOW_TIMEOUT)
+                except AssertionError:
+                    return judgement()
+            return check
+
+        def changes(game):
+            for scheme, style, name in (("BreezeLight", LIGHT, "light"),
+                                        ("BreezeDark", DARK, "dark-back")):
+                apply_colour_scheme(desktop, scheme)
+                findings.check(f"plasma: {scheme} picked while the board is open",
+                               followed(judged(f"live-{name}-board", "Form2", style)))
+                game.wait_active("pelilauta")
+            game.press("F1")
+            game.wait_active("peliohje")
+            findings.check("plasma: the help opened after the changes drawn",
+                           judged("live-dark-help", "helppi", DARK))
+            game.press_button("Okei asia selvä")
+            game.wait_active("pelilauta")
+
+        style = {"dark": True, "colour": breeze_ground(True)}
+        # The help once more after the changes.
+        play(desktop, arguments.program, clients, style, shots, "plasma-dark", shown=5,
+             on_board=changes, judge=judge)
+    run_started(desktop, body)
+    findings.end()
+
+
 def main():
     options = argparse.ArgumentParser()
-    options.add_argument("compositor", choices=("mutter", "kwin"))
+    options.add_argument("compositor", choices=("mutter", "kwin", "plasma"))
     options.add_argument("program")
     options.add_argument("show_window", help="the program that describes the windows")
     options.add_argument("shots")
@@ -1603,6 +1786,8 @@ def main():
     os.makedirs(arguments.shots, exist_ok=True)
     if arguments.headless:
         run_headless(arguments, clients, described["Form2"]["controls"])
+    elif arguments.compositor == "plasma":
+        run_plasma(arguments, clients, arguments.shots)
     elif arguments.compositor == "mutter" and not gnome_session.has_nested_mode():
         gnome_session.run_in_own_network()
         sys.exit(run_gnome50())
