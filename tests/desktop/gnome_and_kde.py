@@ -738,7 +738,9 @@ def check_maximize_does_nothing(game, desktop, client):
     A native window, whose frame Qt draws, may be maximized for a moment
     before the game sets it back (WaylandFrame): it is waited for."""
     place, title = window_place(desktop, game, client)
-    maximize_key = "super+Up" if desktop.gnome else "super+Prior"
+    # An X11 desktop's session reads its window manager's key from its settings.
+    maximize_key = getattr(desktop, "maximize_key", None) or (
+        "super+Up" if desktop.gnome else "super+Prior")
     attempts = {
         "a double click on the title bar": lambda: desktop.double_click(*title),
         f"the maximize key {maximize_key}": lambda: desktop.press(maximize_key),

@@ -1,0 +1,342 @@
+#!/usr/bin/python3
+"""Plays the game under an X11 desktop Debian offers at login, started as
+that desktop's session starts it, its settings changed where its settings
+dialogs change them.
+
+Usage (in an X server of 1280 x 1024 and a D-Bus session):
+    x11_desktops.py xfce PROGRAM SHOW_WINDOW SCREENSHOT_FOLDER
+
+Exits with 77 (skipped) where the desktop is not installed.
+
+xfce: the Failsafe session's clients of xfce4-session that are installed
+(xfwm4 and xfsettingsd; xfconfd and the desktop portal, xapp's as Xfce's
+portal configuration names it, start on the session bus when asked for),
+XDG_CURRENT_DESKTOP=XFCE. The settings go into xfconf's xsettings channel as
+Xfce's Appearance dialog writes them: /Net/ThemeName (Adwaita-dark), and
+for scale 2 /Gdk/WindowScalingFactor 2 with /Xft/DPI 192 (the window scaling
+alone leaves the fonts' resolution at 96, the one setting Qt's X11 platform
+takes its scale from). The maximize key is read from xfwm4's keyboard
+shortcuts.
+
+Checks, with real keys and clicks through the X server:
+- the start window's frame offers close and no maximize, and a double click
+  on its title bar and the window manager's maximize key leave it where and
+  as big as it was; the start, help and board flows leave the right window
+  active (AT-SPI's active state), and F12 ends the game (tests/desktop/
+  gnome_and_kde.py's checks);
+- the dark theme set before the start: the start window, the help and the
+  board have a dark ground, every enabled text 4.5:1 or more against its own
+  ground, and the board's fields black text on white;
+- window scaling 2 set before the start: the same windows whole at their
+  client areas' size times 2, in the light theme;
+- with the board open, the dark theme, then back, then window scaling 2, then
+  back: after each the board matches a board started so, pixel for pixel,
+  it is the active window, F1 opens the help (judged at that setting) and its
+  button gives the board back; then F12 ends the game.
+Each check of a setting is reported on its own; the run fails at its end
+when one failed. Prints the desktop's version.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+import desktop_session
+import gnome_and_kde
+from gnome_and_kde import (DARK, LIGHT, Findings, judge_style, styled_game, text_controls,
+                           wait_for, window_picture)
+import window_description
+
+SKIP = 77
+# The fields' text on their white ground: black, at full contrast.
+FIELD_INK_MOST = 60
+
+
+def xfconf(channel, prop, kind, value):
+    """Sets an xfconf property as Xfce's settings dialogs set it."""
+    subprocess.run(["xfconf-query", "-c", channel, "-p", prop, "-n", "-t", kind, "-s",
+                    str(value)], check=True)
+    wait_for(f"xfconf to hold {channel} {prop} {value}",
+             lambda: desktop_session.output("xfconf-query", "-c", channel, "-p",
+                                            prop).strip() == str(value))
+
+
+def xsettings_dpi():
+    """Xft.dpi as the settings daemon gives X programs (RESOURCE_MANAGER)."""
+    found = re.search(r"Xft\.dpi:\\t(\d+)",
+                      desktop_session.output("xprop", "-root", "RESOURCE_MANAGER"))
+    return int(found.group(1)) if found else None
+
+
+def xsettings_integer(name):
+    """An integer of the X settings (XSETTINGS) as their manager holds them on
+    its window, which Qt reads the fonts' resolution from (Xft/DPI, in
+    1024ths); None where there is none."""
+    windows = re.findall(r"^\s+(0x[0-9a-f]+)", desktop_session.output(
+        "xwininfo", "-root", "-children"), re.MULTILINE)
+    for window in windows:
+        found = re.search(r"= (.*)", desktop_session.output(
+            "xprop", "-id", window, "-f", "_XSETTINGS_SETTINGS", "8c",
+            "_XSETTINGS_SETTINGS"))
+        if not found:
+            continue
+        data = bytes(int(byte, 0) for byte in found.group(1).split(", "))
+        order = "big" if data[0] else "little"
+        count = int.from_bytes(data[8:12], order)
+        at = 12
+        for _ in range(count):
+            kind, length = data[at], int.from_bytes(data[at + 2:at + 4], order)
+            key = data[at + 4:at + 4 + length].decode()
+            at += 4 + (length + 3) // 4 * 4 + 4
+            if kind == 0:
+                value, at = int.from_bytes(data[at:at + 4], order, signed=True), at + 4
+            elif kind == 1:
+                size = int.from_bytes(data[at:at + 4], order)
+                value, at = None, at + 4 + (size + 3) // 4 * 4
+            else:
+                value, at = None, at + 8
+            if key == name:
+                return value
+    return None
+
+
+def accelerator_to_keys(accelerator):
+    """A GTK accelerator ("<Alt>F10") as xdotool's keys ("alt+F10")."""
+    modifiers = re.findall(r"<(\w+)>", accelerator)
+    key = re.sub(r"<\w+>", "", accelerator)
+    names = {"Alt": "alt", "Super": "super", "Control": "ctrl", "Primary": "ctrl",
+             "Shift": "shift", "Mod4": "super"}
+    return "+".join([names[m] for m in modifiers] + [key])
+
+
+class Xfce(gnome_and_kde.NestedDesktop):
+    """Xfce's session parts in the test's X server."""
+
+    channel = "xsettings"
+
+    def __init__(self, runtime):
+        super().__init__("xfce", runtime)
+        self.pointer_drawn = False
+        self.processes = []
+
+    @staticmethod
+    def installed():
+        return all(shutil.which(program) for program in ("xfwm4", "xfsettingsd",
+                                                         "xfconf-query"))
+
+    def session_clients(self):
+        """The Failsafe session's client commands, in xfce4-session's order."""
+        text = desktop_session.read(
+            "/etc/xdg/xfce4/xfconf/xfce-perchannel-xml/xfce4-session.xml")
+        failsafe = text.split('name="Failsafe"', 1)[1]
+        return [re.findall(r'<value type="string" value="([^"]*)"/>', command)
+                for command in re.findall(r'name="Client\d+_Command" type="array">(.*?)</property>',
+                                          failsafe, re.DOTALL)]
+
+    def start(self):
+        self.x11 = dict(self.environment, XDG_CURRENT_DESKTOP="XFCE", XDG_SESSION_TYPE="x11",
+                        XDG_SESSION_DESKTOP="xfce", DESKTOP_SESSION="xfce")
+        # xfconfd and the portal start from the session bus, in its environment.
+        subprocess.run(["dbus-update-activation-environment",
+                        *(f"{key}={self.x11[key]}" for key in
+                          ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CURRENT_DESKTOP",
+                           "XDG_SESSION_TYPE", "DISPLAY"))], check=True)
+        xfconf(self.channel, "/Xft/DPI", "int", 96)
+        xfconf(self.channel, "/Gdk/WindowScalingFactor", "int", 1)
+        xfconf(self.channel, "/Net/ThemeName", "string", "Adwaita")
+        self.key = accelerator_to_keys(self.shortcut("maximize_window_key"))
+        clients = []
+        for command in self.session_clients():
+            if command not in clients:
+                clients.append(command)
+        with open(self.log_path, "w") as log:
+            for command in clients:
+                if not shutil.which(command[0]):
+                    print(f"not installed, left out: {' '.join(command)}")
+                    continue
+                self.processes.append(subprocess.Popen(command, env=self.x11, stdout=log,
+                                                       stderr=subprocess.STDOUT))
+        wait_for("xfwm4 to manage the screen", lambda: self.wm_name() == "Xfwm4")
+        wait_for("xfsettingsd to give the fonts' resolution", lambda: xsettings_dpi() == 96)
+        version = desktop_session.output("xfwm4", "--version").splitlines()[0]
+        print(f"Xfce: {version.strip()}; xfsettingsd "
+              f"{desktop_session.output('xfsettingsd', '--version').split()[1]}; "
+              f"the maximize key {self.key}", flush=True)
+
+    @staticmethod
+    def shortcut(action):
+        """xfwm4's key for the action: the player's own (/xfwm4/custom), or else
+        Xfce's default (/xfwm4/default)."""
+        keys = {}
+        for line in desktop_session.output("xfconf-query", "-c", "xfce4-keyboard-shortcuts", "-l",
+                                           "-v").splitlines():
+            found = re.fullmatch(r"/xfwm4/(custom|default)/(\S+)\s+(\S+)", line.strip())
+            if found and found.group(3) == action:
+                keys.setdefault(found.group(1), found.group(2))
+        assert keys, f"xfwm4 has no key for {action}"
+        return keys.get("custom", keys.get("default"))
+
+    @staticmethod
+    def wm_name():
+        found = re.search(r"window id # (0x[0-9a-f]+)",
+                          desktop_session.output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        if not found:
+            return ""
+        value = re.search(r'= "(.*)"', desktop_session.output("xprop", "-id", found.group(1),
+                                                              "_NET_WM_NAME"))
+        return value.group(1) if value else ""
+
+    @property
+    def maximize_key(self):
+        return self.key
+
+    def set_dark(self, on):
+        xfconf(self.channel, "/Net/ThemeName", "string", "Adwaita-dark" if on else "Adwaita")
+
+    def set_scale(self, scale):
+        xfconf(self.channel, "/Gdk/WindowScalingFactor", "int", scale)
+        xfconf(self.channel, "/Xft/DPI", "int", 96 * scale)
+        wait_for(f"xfsettingsd to give X programs the scale {scale}",
+                 lambda: xsettings_integer("Gdk/WindowScalingFactor") == scale)
+        print(f"window scaling {scale}: Xft/DPI {xsettings_integer('Xft/DPI') / 1024:g} in the "
+              f"X settings, Xft.dpi {xsettings_dpi()} in the resources", flush=True)
+        self.scale = scale
+
+    def game_environment(self):
+        environment = dict(self.x11, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        environment.pop("QT_QPA_PLATFORM", None)
+        return environment
+
+    def stop(self):
+        for process in reversed(self.processes):
+            desktop_session.stop(process)
+
+
+DESKTOPS = {"xfce": Xfce}
+
+
+def check_fields(picture, controls):
+    """The board's fields (the money, each price and holding) black text on
+    white. Returns what it found."""
+    measured = gnome_and_kde.measure_controls(picture, *controls, (255, 255, 255))
+    fields = [c for c in measured if c[1] == "Rahat" or c[1].endswith(":n kurssi")
+              or c[1].endswith(":n omistus")]
+    assert len(fields) == 13, f"{len(fields)} fields found, where the board has 13"
+    wrong = [f"{c[1]!r} ink {c[4]} at {c[3]:.1f}" for c in fields
+             if max(c[4]) > FIELD_INK_MOST or c[3] < gnome_and_kde.FULL_CONTRAST]
+    assert not wrong, f"fields not black on white: {', '.join(wrong)}"
+    return f"{len(fields)} fields black on white"
+
+
+def judged_now(desktop, game, clients, shots, name, window, style, findings):
+    """Judges the game's front window, the window named, now."""
+    picture = window_picture(desktop, os.path.join(shots, f"{name}.png"), game,
+                             clients[window])
+    controls = text_controls(game)
+    findings.check(f"{name} drawn", lambda: judge_style(picture, clients[window], style,
+                                                        desktop.scale, controls))
+    return picture, controls
+
+
+def run(desktop, program, clients, shots, findings):
+    name = desktop.name
+    boards = {}
+    # Set before the start: the dark theme, then window scaling 2.
+    desktop.set_dark(True)
+    boards["dark"] = styled_game(desktop, program, clients, shots, f"{name}-dark-start", DARK,
+                                 findings)
+    desktop.set_dark(False)
+    desktop.set_scale(2)
+    boards["scale"] = styled_game(desktop, program, clients, shots, f"{name}-scale2-start",
+                                  LIGHT, findings)
+    desktop.set_scale(1)
+    boards["light"] = styled_game(desktop, program, clients, shots, f"{name}-light-start",
+                                  LIGHT, findings)
+
+    def changes(game):
+        # The fields, in the dark theme set while playing.
+        changed = (("dark", "the dark theme", desktop.set_dark, DARK),
+                   ("scale", "window scaling 2", lambda on: desktop.set_scale(2 if on else 1),
+                    LIGHT))
+        for short, what, change, style in changed:
+            for on in (True, False):
+                change(on)
+                run_name = f"{name}-live-{short}-{'on' if on else 'back'}"
+                findings.check(f"{what}{'' if on else ' and back'}, while the board is open",
+                               lambda: gnome_and_kde.check_follows(
+                                   desktop, game, clients["Form2"], shots, run_name,
+                                   boards[short if on else "light"]))
+                game.wait_active("pelilauta")
+                if on and short == "dark":
+                    picture, controls = judged_now(desktop, game, clients, shots,
+                                                   f"{run_name}-judged", "Form2", DARK,
+                                                   findings)
+                    findings.check("the fields in the dark theme set while playing",
+                                   lambda: check_fields(picture, controls))
+                game.press("F1")
+                game.wait_active("peliohje")
+                judged_now(desktop, game, clients, shots, f"{run_name}-help", "helppi",
+                           style if on else LIGHT, findings)
+                game.press_button("Okei asia selvä")
+                game.wait_active("pelilauta")
+
+    game = gnome_and_kde.Game(desktop, program, f"{name}-flows.log")
+    try:
+        gnome_and_kde.check_flows(game, desktop, clients, LIGHT, shots, f"{name}-flows",
+                                  on_board=changes, drawn=("Form1", "helppi", "Form2"))
+    except BaseException:
+        game.kill()
+        sys.stdout.write(desktop_session.read(game.log_path)[-4000:])
+        raise
+
+
+def check_dark_fields(desktop, program, clients, shots, findings):
+    """The dark theme set before the start: the board's fields black on white."""
+    desktop.set_dark(True)
+    game = gnome_and_kde.Game(desktop, program, "fields.log")
+    try:
+        game.wait_active("aloitus")
+        game.press_button("Pelaamaan")
+        game.wait_active("pelilauta")
+        picture, controls = judged_now(desktop, game, clients, shots,
+                                       f"{desktop.name}-dark-fields", "Form2", DARK, findings)
+        findings.check("the fields in the dark theme set before the start",
+                       lambda: check_fields(picture, controls))
+        game.press("F12")
+        assert game.wait_end() == 0, "the game ended with an error"
+    except BaseException:
+        game.kill()
+        raise
+    finally:
+        desktop.set_dark(False)
+
+
+def main():
+    which, program, show_window, shots = sys.argv[1:5]
+    desktop_class = DESKTOPS[which]
+    if not desktop_class.installed():
+        print(f"{which} is not installed: skipped")
+        return SKIP
+    described = window_description.windows(show_window)
+    clients = {name: window["client"] for name, window in described.items()}
+    os.makedirs(shots, exist_ok=True)
+    findings = Findings()
+    runtime = gnome_and_kde.new_runtime()
+    desktop = desktop_class(runtime)
+    try:
+        desktop.start()
+        check_dark_fields(desktop, program, clients, shots, findings)
+        run(desktop, program, clients, shots, findings)
+    except BaseException:
+        sys.stdout.write(desktop_session.read(desktop.log_path)[-4000:])
+        raise
+    finally:
+        desktop.stop()
+        shutil.rmtree(runtime, ignore_errors=True)
+    findings.end()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
