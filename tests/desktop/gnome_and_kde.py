@@ -1628,6 +1628,9 @@ def run_gnome50():
 # loads into every Qt program, and the tool of System Settings' Colours page.
 PLASMA_THEME = "/usr/lib/*/qt6/plugins/platformthemes/KDEPlasmaPlatformTheme6.so"
 COLOUR_SCHEME_TOOL = "plasma-apply-colorscheme"
+# The tool that sets a display's scale through KScreen, as System Settings'
+# Display page does.
+SCREEN_TOOL = "kscreen-doctor"
 # A test that is not run, for ctest.
 SKIPPED = 77
 
@@ -1637,14 +1640,31 @@ def package_version(package):
                           capture_output=True, text=True).stdout or "none"
 
 
+def run_plasma_tool(desktop, *command):
+    """Runs one of Plasma's tools in the desktop's session; returns its output."""
+    environment = dict(desktop.game_environment())
+    environment.pop("WAYLAND_DEBUG")
+    return subprocess.run(command, env=environment, check=True, capture_output=True,
+                          text=True).stdout
+
+
 def apply_colour_scheme(desktop, scheme):
     """Picks the colour scheme as System Settings' Colours page does: its tool
     writes the scheme into kdeglobals and tells every KDE program on the
     session bus to read it again."""
-    environment = dict(desktop.game_environment())
-    environment.pop("WAYLAND_DEBUG")
-    subprocess.run([COLOUR_SCHEME_TOOL, scheme], env=environment, check=True,
-                   capture_output=True)
+    run_plasma_tool(desktop, COLOUR_SCHEME_TOOL, scheme)
+
+
+def set_display_scale(desktop, scale):
+    """Sets the display's scale through KScreen, as System Settings' Display
+    page does, and waits until KWin reports it."""
+    def output():
+        return re.sub(r"\x1b\[[0-9;]*m", "", run_plasma_tool(desktop, SCREEN_TOOL, "-o"))
+    number = re.search(r"Output: (\d+)", output()).group(1)
+    run_plasma_tool(desktop, SCREEN_TOOL, f"output.{number}.scale.{scale:g}")
+    wait_for(f"KWin's scale {scale:g}", lambda: re.search(
+        rf"Scale: {scale:g}\n", output()))
+    desktop.scale = scale
 
 
 def kwin_window_picture(desktop, path):
@@ -1654,7 +1674,8 @@ def kwin_window_picture(desktop, path):
     screen = path + ".screen.png"
 
     def taken():
-        x, y, width, height = (round(float(value)) for value in
+        # KWin's places are in its screen's pixels before the scale.
+        x, y, width, height = (round(float(value) * desktop.scale) for value in
                                kwin_report(desktop, KWIN_CLIENT_REPORT, "kurssiralli-client"))
         desktop.point_aside()
         desktop.screenshot(screen)
@@ -1703,19 +1724,68 @@ def judge_plasma(desktop, game, path, window, style):
 
 def run_plasma(arguments, clients, shots):
     """KWin nested as in desktop_kwin, with the game as a Plasma session runs
-    it: KDE's platform theme and Breeze, Breeze Dark picked before the start
-    with Plasma's own tool, then Breeze Light while the board is open and
-    Breeze Dark back. Every window's picture is judged, each as a finding of
-    its own. Exits SKIPPED where KDE's platform theme for Qt 6 or Plasma's
-    tool is not installed."""
-    if not glob.glob(PLASMA_THEME) or not shutil.which(COLOUR_SCHEME_TOOL):
-        print("KDE's platform theme for Qt 6 or Plasma's colour tool is not installed")
+    it: KDE's platform theme and Breeze, its settings set with Plasma's own
+    tools. Breeze Dark picked before the start, then Breeze Light while the
+    board is open and Breeze Dark back, then the display's scale 2 and back
+    to 1; and a second game with scale 2 set before its start. Every window's
+    picture is judged, each as a finding of its own, and after each change
+    the board is still active and takes F1, and at the end F12. Exits
+    SKIPPED where KDE's platform theme for Qt 6 or Plasma's tools are not
+    installed."""
+    if not glob.glob(PLASMA_THEME) or not all(
+            shutil.which(tool) for tool in (COLOUR_SCHEME_TOOL, SCREEN_TOOL)):
+        print("KDE's platform theme for Qt 6 or Plasma's tools are not installed")
         sys.exit(SKIPPED)
     findings = Findings()
     runtime = new_runtime()
     subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"],
                    check=True)
     desktop = NestedDesktop("kwin", runtime, plasma=True)
+    game_of_run = {}
+
+    def judged(name, window, style):
+        path = os.path.join(shots, f"plasma-{name}.png")
+        return lambda: judge_plasma(desktop, game_of_run["game"], path, clients[window], style)
+
+    def followed(judgement):
+        """The judgement once it passes within the time a game may take to
+        follow a setting; else what it finds then."""
+        def check():
+            try:
+                return wait_for("the window to follow", judgement, timeout=FOLLOW_TIMEOUT)
+            except AssertionError:
+                return judgement()
+        return check
+
+    def judge_for(run_name):
+        def judge(window, shot_name):
+            game_of_run["game"] = desktop.game
+            findings.check(f"plasma: {run_name}: the {shot_name} drawn",
+                           followed(judged(f"{run_name}-{shot_name}", window, DARK)))
+        return judge
+
+    def help_opens(game, name):
+        game.press("F1")
+        game.wait_active("peliohje")
+        findings.check(f"plasma: {name}: the help drawn",
+                       followed(judged(f"{name}-help", "helppi", DARK)))
+        game.press_button("Okei asia selvä")
+        game.wait_active("pelilauta")
+
+    def changes(game):
+        for scheme, style, name in (("BreezeLight", LIGHT, "light"),
+                                    ("BreezeDark", DARK, "dark-back")):
+            apply_colour_scheme(desktop, scheme)
+            findings.check(f"plasma: {scheme} picked while the board is open",
+                           followed(judged(f"live-{name}-board", "Form2", style)))
+            game.wait_active("pelilauta")
+        help_opens(game, "live-dark")
+        for scale, name in ((2, "live-scale2"), (1, "live-scale-back")):
+            set_display_scale(desktop, scale)
+            findings.check(f"plasma: scale {scale} set while the board is open",
+                           followed(judged(f"{name}-board", "Form2", DARK)))
+            game.wait_active("pelilauta")
+            help_opens(game, name)
 
     def body():
         kwin = subprocess.run(desktop.process.args[:2] + ["--version"], capture_output=True,
@@ -1727,46 +1797,13 @@ def run_plasma(arguments, clients, shots):
               f"{package_version('kde-style-breeze')}, plasma-workspace "
               f"{package_version('plasma-workspace')}", flush=True)
         apply_colour_scheme(desktop, "BreezeDark")
-        game_of_run = {}
-
-        def judged(name, window, style):
-            path = os.path.join(shots, f"plasma-{name}.png")
-            return lambda: judge_plasma(desktop, game_of_run["game"], path, clients[window],
-                                        style)
-
-        def judge(window, shot_name):
-            game_of_run["game"] = desktop.game
-            findings.check(f"plasma: Breeze Dark at start: the {shot_name} drawn",
-                           judged(f"dark-{shot_name}", window, DARK))
-
-        def followed(judgement):
-            """The judgement once it passes within the time a game may take
-            to follow a setting; else what it finds then."""
-            def check():
-                try:
-                    return wait_for("the board to follow", judgement, timeout=FOLLOW_TIMEOUT)
-                except AssertionError:
-                    return judgement()
-            return check
-
-        def changes(game):
-            for scheme, style, name in (("BreezeLight", LIGHT, "light"),
-                                        ("BreezeDark", DARK, "dark-back")):
-                apply_colour_scheme(desktop, scheme)
-                findings.check(f"plasma: {scheme} picked while the board is open",
-                               followed(judged(f"live-{name}-board", "Form2", style)))
-                game.wait_active("pelilauta")
-            game.press("F1")
-            game.wait_active("peliohje")
-            findings.check("plasma: the help opened after the changes drawn",
-                           judged("live-dark-help", "helppi", DARK))
-            game.press_button("Okei asia selvä")
-            game.wait_active("pelilauta")
-
         style = {"dark": True, "colour": breeze_ground(True)}
-        # The help once more after the changes.
-        play(desktop, arguments.program, clients, style, shots, "plasma-dark", shown=5,
-             on_board=changes, judge=judge)
+        # The help three times more after the changes.
+        play(desktop, arguments.program, clients, style, shots, "plasma-dark", shown=7,
+             on_board=changes, judge=judge_for("dark"))
+        set_display_scale(desktop, 2)
+        play(desktop, arguments.program, clients, style, shots, "plasma-dark-scale2",
+             judge=judge_for("dark-scale2"))
     run_started(desktop, body)
     findings.end()
 
