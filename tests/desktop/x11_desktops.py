@@ -4,7 +4,7 @@ that desktop's session starts it, its settings changed where its settings
 dialogs change them.
 
 Usage (in an X server of 1280 x 1024 and a D-Bus session):
-    x11_desktops.py xfce PROGRAM SHOW_WINDOW SCREENSHOT_FOLDER
+    x11_desktops.py xfce|mate PROGRAM SHOW_WINDOW SCREENSHOT_FOLDER
 
 Exits with 77 (skipped) where the desktop is not installed.
 
@@ -17,6 +17,14 @@ for scale 2 /Gdk/WindowScalingFactor 2 with /Xft/DPI 192 (the window scaling
 alone leaves the fonts' resolution at 96, the one setting Qt's X11 platform
 takes its scale from). The maximize key is read from xfwm4's keyboard
 shortcuts.
+
+mate: mate-settings-daemon as its autostart entry starts it, and marco,
+mate-session's window manager (the portal, GTK's as MATE's portal
+configuration names it, starts on the session bus when asked for),
+XDG_CURRENT_DESKTOP=MATE. The settings go into dconf as MATE's Appearance
+dialog writes them: org.mate.interface gtk-theme (Adwaita-dark) and
+window-scaling-factor (2), with org.mate.font-rendering dpi 96. The
+maximize key is marco's toggle-maximized binding.
 
 Checks, with real keys and clicks through the X server:
 - the start window's frame offers close and no maximize, and a double click
@@ -44,6 +52,7 @@ import sys
 
 import desktop_session
 import gnome_and_kde
+import marco_live_scale
 from gnome_and_kde import (DARK, LIGHT, Findings, judge_style, styled_game, text_controls,
                            wait_for, window_picture)
 import window_description
@@ -110,95 +119,62 @@ def accelerator_to_keys(accelerator):
     return "+".join([names[m] for m in modifiers] + [key])
 
 
-class Xfce(gnome_and_kde.NestedDesktop):
-    """Xfce's session parts in the test's X server."""
+class X11Session(gnome_and_kde.NestedDesktop):
+    """A desktop's session parts in the test's X server: its settings first
+    (prepare), then its programs (commands) in its session's order, until
+    its window manager manages the screen (managing)."""
 
-    channel = "xsettings"
+    desktop = ""
 
     def __init__(self, runtime):
-        super().__init__("xfce", runtime)
+        super().__init__(self.desktop.lower(), runtime)
         self.pointer_drawn = False
         self.processes = []
-
-    @staticmethod
-    def installed():
-        return all(shutil.which(program) for program in ("xfwm4", "xfsettingsd",
-                                                         "xfconf-query"))
-
-    def session_clients(self):
-        """The Failsafe session's client commands, in xfce4-session's order."""
-        text = desktop_session.read(
-            "/etc/xdg/xfce4/xfconf/xfce-perchannel-xml/xfce4-session.xml")
-        failsafe = text.split('name="Failsafe"', 1)[1]
-        return [re.findall(r'<value type="string" value="([^"]*)"/>', command)
-                for command in re.findall(r'name="Client\d+_Command" type="array">(.*?)</property>',
-                                          failsafe, re.DOTALL)]
+        self.key = None
 
     def start(self):
-        self.x11 = dict(self.environment, XDG_CURRENT_DESKTOP="XFCE", XDG_SESSION_TYPE="x11",
-                        XDG_SESSION_DESKTOP="xfce", DESKTOP_SESSION="xfce")
-        # xfconfd and the portal start from the session bus, in its environment.
+        self.x11 = dict(self.environment, XDG_CURRENT_DESKTOP=self.desktop,
+                        XDG_SESSION_TYPE="x11", XDG_SESSION_DESKTOP=self.name,
+                        DESKTOP_SESSION=self.name)
+        # The settings store and the portal start from the session bus, in
+        # its environment.
         subprocess.run(["dbus-update-activation-environment",
                         *(f"{key}={self.x11[key]}" for key in
                           ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CURRENT_DESKTOP",
                            "XDG_SESSION_TYPE", "DISPLAY"))], check=True)
-        xfconf(self.channel, "/Xft/DPI", "int", 96)
-        xfconf(self.channel, "/Gdk/WindowScalingFactor", "int", 1)
-        xfconf(self.channel, "/Net/ThemeName", "string", "Adwaita")
-        self.key = accelerator_to_keys(self.shortcut("maximize_window_key"))
-        clients = []
-        for command in self.session_clients():
-            if command not in clients:
-                clients.append(command)
+        self.prepare()
         with open(self.log_path, "w") as log:
-            for command in clients:
+            for command in self.commands():
                 if not shutil.which(command[0]):
                     print(f"not installed, left out: {' '.join(command)}")
                     continue
                 self.processes.append(subprocess.Popen(command, env=self.x11, stdout=log,
                                                        stderr=subprocess.STDOUT))
-        wait_for("xfwm4 to manage the screen", lambda: self.wm_name() == "Xfwm4")
-        wait_for("xfsettingsd to give the fonts' resolution", lambda: xsettings_dpi() == 96)
-        version = desktop_session.output("xfwm4", "--version").splitlines()[0]
-        print(f"Xfce: {version.strip()}; xfsettingsd "
-              f"{desktop_session.output('xfsettingsd', '--version').split()[1]}; "
-              f"the maximize key {self.key}", flush=True)
+        wait_for(f"{self.desktop}'s window manager to manage the screen", self.managing)
+        wait_for(f"{self.desktop}'s settings daemon to give the fonts' resolution",
+                 lambda: xsettings_dpi() == 96)
+        print(f"{self.desktop}: {self.version()}; the maximize key {self.key}", flush=True)
 
     @staticmethod
-    def shortcut(action):
-        """xfwm4's key for the action: the player's own (/xfwm4/custom), or else
-        Xfce's default (/xfwm4/default)."""
-        keys = {}
-        for line in desktop_session.output("xfconf-query", "-c", "xfce4-keyboard-shortcuts", "-l",
-                                           "-v").splitlines():
-            found = re.fullmatch(r"/xfwm4/(custom|default)/(\S+)\s+(\S+)", line.strip())
-            if found and found.group(3) == action:
-                keys.setdefault(found.group(1), found.group(2))
-        assert keys, f"xfwm4 has no key for {action}"
-        return keys.get("custom", keys.get("default"))
-
-    @staticmethod
-    def wm_name():
+    def wm_says(name):
+        """A property of the window on which the window manager names itself."""
         found = re.search(r"window id # (0x[0-9a-f]+)",
                           desktop_session.output("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
         if not found:
             return ""
         value = re.search(r'= "(.*)"', desktop_session.output("xprop", "-id", found.group(1),
-                                                              "_NET_WM_NAME"))
+                                                              name))
         return value.group(1) if value else ""
 
     @property
     def maximize_key(self):
         return self.key
 
-    def set_dark(self, on):
-        xfconf(self.channel, "/Net/ThemeName", "string", "Adwaita-dark" if on else "Adwaita")
-
-    def set_scale(self, scale):
-        xfconf(self.channel, "/Gdk/WindowScalingFactor", "int", scale)
-        xfconf(self.channel, "/Xft/DPI", "int", 96 * scale)
-        wait_for(f"xfsettingsd to give X programs the scale {scale}",
-                 lambda: xsettings_integer("Gdk/WindowScalingFactor") == scale)
+    def scaled(self, scale):
+        """Waits until the settings daemon gives X programs the scale."""
+        wait_for(f"the settings daemon to give X programs the scale {scale}",
+                 lambda: xsettings_integer("Gdk/WindowScalingFactor") == scale
+                 and xsettings_integer("Xft/DPI") == 96 * 1024 * scale)
         print(f"window scaling {scale}: Xft/DPI {xsettings_integer('Xft/DPI') / 1024:g} in the "
               f"X settings, Xft.dpi {xsettings_dpi()} in the resources", flush=True)
         self.scale = scale
@@ -213,7 +189,120 @@ class Xfce(gnome_and_kde.NestedDesktop):
             desktop_session.stop(process)
 
 
-DESKTOPS = {"xfce": Xfce}
+class Xfce(X11Session):
+    """Xfce's session parts."""
+
+    desktop = "XFCE"
+    channel = "xsettings"
+
+    @staticmethod
+    def installed():
+        return all(shutil.which(program) for program in ("xfwm4", "xfsettingsd",
+                                                         "xfconf-query"))
+
+    def prepare(self):
+        xfconf(self.channel, "/Xft/DPI", "int", 96)
+        xfconf(self.channel, "/Gdk/WindowScalingFactor", "int", 1)
+        xfconf(self.channel, "/Net/ThemeName", "string", "Adwaita")
+        self.key = accelerator_to_keys(self.shortcut("maximize_window_key"))
+
+    def commands(self):
+        """The Failsafe session's client commands, in xfce4-session's order."""
+        text = desktop_session.read(
+            "/etc/xdg/xfce4/xfconf/xfce-perchannel-xml/xfce4-session.xml")
+        failsafe = text.split('name="Failsafe"', 1)[1]
+        commands = []
+        for command in re.findall(r'name="Client\d+_Command" type="array">(.*?)</property>',
+                                  failsafe, re.DOTALL):
+            values = re.findall(r'<value type="string" value="([^"]*)"/>', command)
+            if values not in commands:
+                commands.append(values)
+        return commands
+
+    def managing(self):
+        return self.wm_says("_NET_WM_NAME") == "Xfwm4"
+
+    def version(self):
+        return (f"{desktop_session.output('xfwm4', '--version').splitlines()[0].strip()}; "
+                f"xfsettingsd {desktop_session.output('xfsettingsd', '--version').split()[1]}")
+
+    @staticmethod
+    def shortcut(action):
+        """xfwm4's key for the action: the player's own (/xfwm4/custom), or else
+        Xfce's default (/xfwm4/default)."""
+        keys = {}
+        for line in desktop_session.output("xfconf-query", "-c", "xfce4-keyboard-shortcuts", "-l",
+                                           "-v").splitlines():
+            found = re.fullmatch(r"/xfwm4/(custom|default)/(\S+)\s+(\S+)", line.strip())
+            if found and found.group(3) == action:
+                keys.setdefault(found.group(1), found.group(2))
+        assert keys, f"xfwm4 has no key for {action}"
+        return keys.get("custom", keys.get("default"))
+
+    def set_dark(self, on):
+        xfconf(self.channel, "/Net/ThemeName", "string", "Adwaita-dark" if on else "Adwaita")
+
+    def set_scale(self, scale):
+        xfconf(self.channel, "/Gdk/WindowScalingFactor", "int", scale)
+        xfconf(self.channel, "/Xft/DPI", "int", 96 * scale)
+        self.scaled(scale)
+
+
+def gsettings(environment, schema, key, value):
+    """Sets a key as MATE's settings dialogs set it, in dconf (whose database
+    is in the session's XDG_CONFIG_HOME, in environment)."""
+    subprocess.run(["gsettings", "set", schema, key, value], env=environment, check=True)
+
+    def held():
+        return subprocess.run(["gsettings", "get", schema, key], env=environment,
+                              capture_output=True, text=True).stdout.strip()
+    wait_for(f"dconf to hold {schema} {key} {value}",
+             lambda: held() in (value, f"'{value}'", f"uint32 {value}"))
+
+
+class Mate(X11Session):
+    """MATE's session parts: mate-settings-daemon as its autostart entry
+    starts it, and marco, mate-session's window manager."""
+
+    desktop = "MATE"
+
+    # MATE's portal configuration, and the portal it names.
+    PORTALS = ("/usr/share/xdg-desktop-portal/mate-portals.conf",
+               "/usr/share/xdg-desktop-portal/portals/gtk.portal")
+
+    @classmethod
+    def installed(cls):
+        return bool(shutil.which("marco")) and all(
+            os.path.exists(path) for path in (marco_live_scale.SETTINGS_DAEMON_START,
+                                              *cls.PORTALS))
+
+    def prepare(self):
+        gsettings(self.x11, "org.mate.font-rendering", "dpi", "96.0")
+        gsettings(self.x11, "org.mate.interface", "window-scaling-factor", "1")
+        gsettings(self.x11, "org.mate.interface", "gtk-theme", "Adwaita")
+        self.key = accelerator_to_keys(subprocess.run(
+            ["gsettings", "get", "org.mate.Marco.window-keybindings", "toggle-maximized"],
+            env=self.x11, capture_output=True, text=True, check=True).stdout.strip().strip("'"))
+
+    def commands(self):
+        return [marco_live_scale.settings_daemon(), ["marco"]]
+
+    def managing(self):
+        return bool(self.wm_says("_MARCO_VERSION"))
+
+    def version(self):
+        return (f"marco {self.wm_says('_MARCO_VERSION')}; mate-settings-daemon "
+                f"{desktop_session.output('dpkg-query', '-W', '-f', '${Version}', 'mate-settings-daemon')}")
+
+    def set_dark(self, on):
+        gsettings(self.x11, "org.mate.interface", "gtk-theme", "Adwaita-dark" if on else "Adwaita")
+
+    def set_scale(self, scale):
+        gsettings(self.x11, "org.mate.interface", "window-scaling-factor", str(scale))
+        self.scaled(scale)
+
+
+DESKTOPS = {"xfce": Xfce, "mate": Mate}
 
 
 def check_fields(picture, controls):
