@@ -1,9 +1,6 @@
 // Reads GNOME's text size and makes it Qt's scale factor on native Wayland.
 #include "TextSize.h"
 
-// Before Qt's headers, which make "signals" a word of their own.
-#include <gio/gio.h>
-
 #include "GnomeDesktop.h"
 
 #include <QByteArray>
@@ -11,8 +8,9 @@
 #include <QScreen>
 #include <QtGlobal>
 #include <QtGui/private/qhighdpiscaling_p.h>
-#include <qpa/qwindowsysteminterface.h>
+#include <gio/gio.h>
 #include <optional>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace screens::platform {
 

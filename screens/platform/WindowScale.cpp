@@ -79,9 +79,8 @@ bool refit(QWidget& top) {
         // at once only, the seam stayed in 1 of 3 runs): drawn anew again
         // a quarter of a second later.
         top.update();
-        QTimer::singleShot(std::chrono::milliseconds(250), &top, [window = &top] {
-            window->update();
-        });
+        QTimer::singleShot(std::chrono::milliseconds(250), &top,
+                           [window = &top] { window->update(); });
         return false;
     }
     if (fixed) {

@@ -635,7 +635,7 @@ bool paletteIsTheThemes() {
 // asked.
 bool changeTheme(testing_support::XSettingsManager& settings, const char* name,
                  const std::function<bool()>& reached) {
-    settings.set("Net/ThemeName", name);
+    settings.set("Net/ThemeName", std::string(name));
     if (QTest::qWaitFor(reached, 5000))
         return true;
     std::printf("the theme %s leaves %s, where the theme gives text #%06x on #%06x\n", name,
@@ -707,7 +707,8 @@ int main(int argc, char* argv[]) {
     // The X settings' manager likewise, in the light theme.
     std::optional<testing_support::XSettingsManager> settings;
     if (theme)
-        settings.emplace(std::map<std::string, std::string>{{"Net/ThemeName", "Adwaita"}});
+        settings.emplace(std::map<std::string, testing_support::XSettingsManager::Value>{
+            {"Net/ThemeName", std::string("Adwaita")}});
     screens::GameApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();

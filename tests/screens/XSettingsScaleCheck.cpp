@@ -12,6 +12,7 @@
 // window stands on the screen at its own size in the new pixels, its picture
 // there alike that of the window shown anew.
 #include "PictureLikeness.h"
+#include "XSettingsManager.h"
 #include "market/RandomSource.h"
 #include "screens/Game.h"
 #include "screens/GameApplication.h"
@@ -46,110 +47,41 @@ using screens::WindowId;
 using testing_support::differingShare;
 using testing_support::MostDifferingShare;
 
-// The desktop's settings manager of the XSETTINGS protocol, holding one
-// setting, the fonts' resolution.
-class SettingsManager {
-public:
-    SettingsManager() : connection_(xcb_connect(nullptr, nullptr)) {
-        if (xcb_connection_has_error(connection_) != 0) {
-            std::printf("no X display\n");
-            std::exit(2);
-        }
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-        window_ = xcb_generate_id(connection_);
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        settings_ = atom("_XSETTINGS_SETTINGS");
-        setDpi(96);
-        const xcb_atom_t selection = atom("_XSETTINGS_S0");
-        xcb_set_selection_owner(connection_, window_, selection, XCB_CURRENT_TIME);
-        // The protocol's announcement of a new manager.
-        xcb_client_message_event_t announce{};
-        announce.response_type = XCB_CLIENT_MESSAGE;
-        announce.window = screen->root;
-        announce.type = atom("MANAGER");
-        announce.format = 32;
-        announce.data.data32[0] = XCB_CURRENT_TIME;
-        announce.data.data32[1] = selection;
-        announce.data.data32[2] = window_;
-        xcb_send_event(connection_, 0, screen->root, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&announce));
-        sync();
-    }
-    ~SettingsManager() { xcb_disconnect(connection_); }
-    SettingsManager(const SettingsManager&) = delete;
-    SettingsManager& operator=(const SettingsManager&) = delete;
+// The fonts' resolution as the settings manager holds it: dots per inch times 1024.
+testing_support::XSettingsManager::Value xftDpi(int dpi) {
+    return std::int32_t(dpi * 1024);
+}
 
-    // Sets Xft/DPI, in dots per inch, as a new serial of the settings.
-    void setDpi(int dpi) {
-        // The settings in the client's byte order: order, serial, count, then
-        // the one setting: integer type, name length, name padded to four
-        // bytes, its serial and its value, the resolution times 1024.
-        static constexpr char Name[] = "Xft/DPI";
-        std::vector<unsigned char> data(12 + 4 + 8 + 8);
-        auto put32 = [&data](std::size_t at, std::uint32_t value) {
-            std::memcpy(data.data() + at, &value, 4);
-        };
-        const std::uint16_t nameLength = sizeof(Name) - 1;
-        data[0] = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? 0u : 1u;
-        put32(4, ++serial_);
-        put32(8, 1);
-        data[12] = 0;
-        std::memcpy(data.data() + 14, &nameLength, 2);
-        std::memcpy(data.data() + 16, Name, nameLength);
-        put32(24, serial_);
-        put32(28, std::uint32_t(dpi * 1024));
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, settings_, settings_, 8,
-                            std::uint32_t(data.size()), data.data());
-        sync();
-    }
+// A property of a window as the server holds it; empty where it has none.
+QByteArray property(xcb_connection_t* connection, xcb_window_t window, const char* name,
+                    xcb_atom_t type) {
+    auto* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, testing_support::internAtom(connection, name), type,
+                         0, 256),
+        nullptr);
+    QByteArray value;
+    if (reply != nullptr)
+        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+    std::free(reply);
+    return value;
+}
 
-    // Whether a window manager manages the screen: it names itself on the
-    // window it gives on the root, the last step of openbox's start.
-    bool windowManagerRuns() {
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-        const QByteArray check =
-            property(screen->root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
-        if (check.size() != 4)
-            return false;
-        xcb_window_t window = 0;
-        std::memcpy(&window, check.data(), 4);
-        return !property(window, "_NET_WM_NAME", atom("UTF8_STRING")).isEmpty();
-    }
-
-private:
-    QByteArray property(xcb_window_t window, const char* name, xcb_atom_t type) {
-        auto* reply = xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, atom(name), type, 0, 256),
-            nullptr);
-        QByteArray value;
-        if (reply != nullptr)
-            value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                               xcb_get_property_value_length(reply));
-        std::free(reply);
-        return value;
-    }
-
-    xcb_atom_t atom(const char* name) {
-        auto* reply = xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name),
-            nullptr);
-        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    }
-
-    // Waits until the server has done every request sent so far.
-    void sync() {
-        std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-    }
-
-    xcb_connection_t* connection_;
-    xcb_window_t window_ = 0;
-    xcb_atom_t settings_ = XCB_ATOM_NONE;
-    std::uint32_t serial_ = 0;
-};
+// Whether a window manager manages the screen: it names itself on the window
+// it gives on the root, the last step of openbox's start.
+bool windowManagerRuns(xcb_connection_t* connection) {
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const QByteArray check =
+        property(connection, screen->root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    if (check.size() != 4)
+        return false;
+    xcb_window_t window = 0;
+    std::memcpy(&window, check.data(), 4);
+    return !property(connection, window, "_NET_WM_NAME",
+                     testing_support::internAtom(connection, "UTF8_STRING"))
+                .isEmpty();
+}
 
 // The window as the X server holds it on the screen.
 QImage onScreen(QWidget* window) {
@@ -200,7 +132,8 @@ constexpr WindowId Windows[] = {WindowId::Start, WindowId::Board, WindowId::Help
 int main(int argc, char* argv[]) {
     if (argc != 2)
         return 2;
-    SettingsManager settings;
+    testing_support::XSettingsManager settings({{"Xft/DPI", xftDpi(96)}});
+    xcb_connection_t* server = xcb_connect(nullptr, nullptr);
     // The window manager manages the screen before the first window comes:
     // one mapped while openbox starts may never be shown to Qt as exposed.
     std::vector<char*> openbox{const_cast<char*>("openbox"), const_cast<char*>("--sm-disable"),
@@ -212,13 +145,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!settings.windowManagerRuns()) {
+    while (!windowManagerRuns(server)) {
         if (std::chrono::steady_clock::now() > deadline) {
             std::printf("openbox did not manage the screen\n");
             return 2;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    xcb_disconnect(server);
     qputenv("QT_QPA_PLATFORM", "xcb");
     int qtArgc = 1;
     screens::GameApplication app(qtArgc, argv);
@@ -246,7 +180,7 @@ int main(int argc, char* argv[]) {
                                      .arg(first.width())
                                      .arg(first.height()));
 
-            settings.setDpi(change.dpi);
+            settings.set("Xft/DPI", xftDpi(change.dpi));
             const qreal scale = change.dpi / 96.0;
             check(QTest::qWaitFor([&] { return window->devicePixelRatioF() == scale; }, 5000),
                   QStringLiteral("%1 at %2: Qt takes the scale %3")
@@ -269,7 +203,7 @@ int main(int argc, char* argv[]) {
                       .arg(name, change.name)
                       .arg(share * 100, 0, 'f', 2));
 
-            settings.setDpi(96);
+            settings.set("Xft/DPI", xftDpi(96));
             check(QTest::qWaitFor([&] { return window->devicePixelRatioF() == 1.0; }, 5000),
                   QStringLiteral("%1 back from %2: Qt takes the scale 1").arg(name, change.name));
             const QImage back = settled(window);

@@ -1,7 +1,8 @@
 // The X server's settings manager of the XSETTINGS protocol, as a desktop's
-// settings daemon is one (Cinnamon's, MATE's and Xfce's write the GTK theme
-// their Themes dialogs choose as Net/ThemeName): GTK follows its settings,
-// and so does Qt's GTK platform theme. The test that holds one is the
+// settings daemon is one: GNOME's gives a new display scale or Large Text as
+// the fonts' resolution, Xft/DPI; Cinnamon's, MATE's and Xfce's give the GTK
+// theme their Themes dialogs choose as Net/ThemeName. Qt follows the first,
+// GTK and Qt's GTK platform theme the second. The test that holds one is the
 // manager itself, before the game's application starts.
 #pragma once
 
@@ -14,14 +15,34 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <variant>
 #include <xcb/xcb.h>
 
 namespace testing_support {
 
+// An atom of the X server, interned.
+inline xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    auto* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+// Returns once the server has carried out every request sent before.
+inline void roundTrip(xcb_connection_t* connection) {
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 class XSettingsManager {
 public:
-    // Owns the screen's settings selection, with the string settings given.
-    explicit XSettingsManager(std::map<std::string, std::string> settings)
+    // A setting's value: a string, or an integer (Xft/DPI is the resolution
+    // times 1024).
+    using Value = std::variant<std::string, std::int32_t>;
+
+    // Owns the screen's settings selection, with the settings given.
+    explicit XSettingsManager(std::map<std::string, Value> settings)
         : connection_(xcb_connect(nullptr, nullptr)), settings_(std::move(settings)) {
         if (xcb_connection_has_error(connection_) != 0) {
             std::printf("no X display for the settings manager\n");
@@ -32,36 +53,37 @@ public:
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         publish();
-        const xcb_atom_t selection = atom("_XSETTINGS_S0");
+        const xcb_atom_t selection = internAtom(connection_, "_XSETTINGS_S0");
         xcb_set_selection_owner(connection_, window_, selection, XCB_CURRENT_TIME);
         // The protocol's word that a manager has come.
         xcb_client_message_event_t manager{};
         manager.response_type = XCB_CLIENT_MESSAGE;
         manager.window = screen->root;
-        manager.type = atom("MANAGER");
+        manager.type = internAtom(connection_, "MANAGER");
         manager.format = 32;
         manager.data.data32[0] = XCB_CURRENT_TIME;
         manager.data.data32[1] = selection;
         manager.data.data32[2] = window_;
         xcb_send_event(connection_, 0, screen->root, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&manager));
-        roundTrip();
+        roundTrip(connection_);
     }
     ~XSettingsManager() { xcb_disconnect(connection_); }
     XSettingsManager(const XSettingsManager&) = delete;
     XSettingsManager& operator=(const XSettingsManager&) = delete;
 
-    // Changes one string setting, as the daemon does when the player chooses.
-    void set(const std::string& name, const std::string& value) {
-        settings_[name] = value;
+    // Changes one setting, as the daemon does when the player chooses.
+    void set(const std::string& name, Value value) {
+        settings_[name] = std::move(value);
         publish();
     }
 
 private:
     // Every setting in a new serial of the property, in this client's byte
-    // order: order, serial and count; then each string setting as its type
-    // (1), its name's length and name, its serial, its value's length and
-    // value, each padded to four bytes.
+    // order: order, serial and count; then each setting as its type (0 an
+    // integer, 1 a string), its name's length and name, its serial, and its
+    // value (an integer, or a string's length and the string), each part
+    // padded to four bytes.
     void publish() {
         ++serial_;
         QByteArray data(12, '\0');
@@ -77,36 +99,26 @@ private:
         const auto count = std::uint32_t(settings_.size());
         std::memcpy(data.data() + 8, &count, 4);
         for (const auto& [name, value] : settings_) {
-            data.append(char(1)).append('\0');
+            const auto* text = std::get_if<std::string>(&value);
+            data.append(char(text != nullptr ? 1 : 0)).append('\0');
             card(std::uint32_t(name.size()), 2);
             padded(name);
             card(serial_, 4);
-            card(std::uint32_t(value.size()), 4);
-            padded(value);
+            if (text != nullptr) {
+                card(std::uint32_t(text->size()), 4);
+                padded(*text);
+            } else {
+                card(std::uint32_t(std::get<std::int32_t>(value)), 4);
+            }
         }
-        const xcb_atom_t property = atom("_XSETTINGS_SETTINGS");
+        const xcb_atom_t property = internAtom(connection_, "_XSETTINGS_SETTINGS");
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, property, property, 8,
                             std::uint32_t(data.size()), data.constData());
-        roundTrip();
-    }
-
-    xcb_atom_t atom(const char* name) {
-        auto* reply = xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name),
-            nullptr);
-        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    }
-
-    // Returns once the server has carried out every request sent before.
-    void roundTrip() {
-        std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        roundTrip(connection_);
     }
 
     xcb_connection_t* connection_;
-    std::map<std::string, std::string> settings_;
+    std::map<std::string, Value> settings_;
     xcb_window_t window_ = 0;
     std::uint32_t serial_ = 0;
 };
