@@ -433,9 +433,9 @@ ASKED_MAXIMIZED = re.compile(rf"-> xdg_toplevel{WAYLAND_ID}\.set_maximized\(")
 class Game:
     """The game's process and its windows as AT-SPI shows them."""
 
-    def __init__(self, desktop, program, log_name="game.log", platform=None):
+    def __init__(self, desktop, program, log_name="game.log", platform=None, arguments=()):
         """platform: the Qt platform a player asks for (QT_QPA_PLATFORM), or
-        None for the game's own choice."""
+        None for the game's own choice; arguments: the program's."""
         self.desktop = desktop
         # The accessibility bus and its registry up before the game looks for them.
         wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None)
@@ -452,7 +452,8 @@ class Game:
             environment = desktop.game_environment()
             if platform:
                 environment["QT_QPA_PLATFORM"] = platform
-            self.process = subprocess.Popen([program], env=environment, stdout=log, stderr=log)
+            self.process = subprocess.Popen([program, *arguments], env=environment, stdout=log,
+                                            stderr=log)
         wait_for("the game on the accessibility bus", self.find_application)
 
     def applications(self):
@@ -1722,14 +1723,122 @@ def judge_plasma(desktop, game, path, window, style):
     return found
 
 
-def run_plasma(arguments, clients, shots):
+# The outcome windows' pictures, as the game's design draws them: the loss
+# window's dark grey ground, the win picture's light grey one (over its top 150
+# rows; below it the window's own ground), and the cheering figures' grey one.
+LOSS_GROUND = (79, 78, 76)
+WIN_GROUND = (195, 195, 189)
+WIN_PICTURE_ROWS = 150
+FIGURE_GROUND = (192, 192, 192)
+# How far a drawn colour may stand from the design's in a channel, and the
+# share of its area a ground must cover at least.
+GROUND_FUZZ = 10
+GROUND_SHARE = 0.25
+# The texts on the pictures stay black, whatever the desktop's palette.
+PICTURE_INK_MOST = 60
+
+
+def most_common(pixels):
+    """The most common colour of the pixels and the share of them it has."""
+    colour = max(set(pixels), key=pixels.count)
+    return colour, pixels.count(colour) / len(pixels)
+
+
+def near(colour, wanted):
+    return all(abs(channel - want) <= GROUND_FUZZ for channel, want in zip(colour, wanted))
+
+
+def judge_outcome(picture, described, style, scale, controls):
+    """An outcome window's Picture drawn as designed whatever the style: the
+    window's picture's ground where the picture stands and the button does
+    not, the figures' ground in their boxes, the window's own ground (dark
+    in the dark style) in the win window's strip below its picture, and its
+    text black. controls: text_controls' answer. Returns what it found."""
+    window_size, labels = controls[0], [c for c in controls[1] if c[0] == "label"]
+    client, controls = described["client"], described["controls"]
+    width, height = picture.size
+    wanted = (round(client["width"] * scale), round(client["height"] * scale))
+    found = f"{picture.describe()}, its client area at scale {scale:g} {wanted[0]}x{wanted[1]}"
+    assert abs(width - wanted[0]) <= 1 and abs(height - wanted[1]) <= 1, \
+        f"{found}: not the size it should have"
+
+    def box_pixels(box):
+        return picture.pixels(round(box["x"] * scale), round(box["y"] * scale),
+                              round((box["x"] + box["width"]) * scale),
+                              round((box["y"] + box["height"]) * scale))
+
+    def outside_button(top, bottom):
+        button = controls["Command1"]
+        left, right = button["x"] * scale, (button["x"] + button["width"]) * scale
+        below, above = button["y"] * scale, (button["y"] + button["height"]) * scale
+        return [picture.pixel(x, y)
+                for y in range(round(top * scale), min(round(bottom * scale), height), 2)
+                for x in range(0, width, 2)
+                if not (left <= x < right and below <= y < above)]
+
+    win = "Image1" in controls
+    rows = WIN_PICTURE_ROWS if win else client["height"]
+    ground, share = most_common(outside_button(0, rows))
+    designed = WIN_GROUND if win else LOSS_GROUND
+    found += f"; the picture's ground {ground} over {share:.0%} of it"
+    assert near(ground, designed) and share >= GROUND_SHARE, \
+        f"{found}: the picture's ground should be {designed}"
+    if win:
+        for name in ("Image1", "Image2"):
+            figure, share = most_common(box_pixels(controls[name]))
+            found += f"; {name}'s ground {figure} over {share:.0%}"
+            assert near(figure, FIGURE_GROUND) and share >= GROUND_SHARE, \
+                f"{found}: a cheering figure's ground should be {FIGURE_GROUND}"
+        strip, _ = most_common(outside_button(WIN_PICTURE_ROWS, client["height"]))
+        lightness = sum(strip) / 3
+        found += f"; the strip below the picture {strip}"
+        assert (lightness < 80) if style["dark"] else (lightness > 190), \
+            f"{found}: the window's own {'dark' if style['dark'] else 'light'} ground wanted"
+    assert labels, f"{found}: no text found"
+    zoom = picture.size[0] / window_size[0]
+    for _, name, _, (x, y, w, h) in labels:
+        inside = picture.pixels(round(x * zoom), round(y * zoom), round((x + w) * zoom),
+                                round((y + h) * zoom))
+        ink = min(inside, key=sum)
+        found += f"; {name[:24]!r}... ink {ink}"
+        assert max(ink) <= PICTURE_INK_MOST, f"{found}: the text on the picture should be black"
+    return found
+
+
+def check_outcome_pictures(desktop, show_window, described, shots, run_name, style, findings,
+                           take_picture):
+    """Shows the loss and the win window alone and judges each (judge_outcome),
+    then ends it with its focused "OK". take_picture(game, path, client): the
+    window's Picture as the desktop gives it."""
+    for window, word in (("Form4", "häviö"), ("voitto", "voitto")):
+        name = f"{run_name}-{window}"
+        game = Game(desktop, show_window, f"{name}.log", arguments=(window,))
+        try:
+            game.wait_active(word)
+            path = os.path.join(shots, f"{name}.png")
+
+            def judged():
+                picture = take_picture(game, path, described[window]["client"])
+                return judge_outcome(picture, described[window], style, desktop.scale,
+                                     text_controls(game))
+            findings.check(f"{run_name}: the {word} window's picture as designed", judged)
+            game.press("space")
+            assert game.wait_end() == 0, f"the {word} window's OK ended with an error"
+        except BaseException:
+            game.kill()
+            raise
+
+
+def run_plasma(arguments, described, shots):
     """KWin nested as in desktop_kwin, with the game as a Plasma session runs
     it: KDE's platform theme and Breeze, its settings set with Plasma's own
     tools. Breeze Dark picked before the start, then Breeze Light while the
     board is open and Breeze Dark back, then the display's scale 2 and back
     to 1; and a second game with scale 2 set before its start. Every window's
     picture is judged, each as a finding of its own, and after each change
-    the board is still active and takes F1, and at the end F12. Exits
+    the board is still active and takes F1, and at the end F12. The outcome
+    windows' pictures as designed in Breeze Dark; and F12 on the board right
+    after a change to scale 2, once it is active again, ends the game. Exits
     SKIPPED where KDE's platform theme for Qt 6 or Plasma's tools are not
     installed."""
     if not glob.glob(PLASMA_THEME) or not all(
@@ -1737,6 +1846,7 @@ def run_plasma(arguments, clients, shots):
         print("KDE's platform theme for Qt 6 or Plasma's tools are not installed")
         sys.exit(SKIPPED)
     findings = Findings()
+    clients = {name: window["client"] for name, window in described.items()}
     runtime = new_runtime()
     subprocess.run(["dbus-update-activation-environment", f"XDG_RUNTIME_DIR={runtime}"],
                    check=True)
@@ -1801,9 +1911,31 @@ def run_plasma(arguments, clients, shots):
         # The help three times more after the changes.
         play(desktop, arguments.program, clients, style, shots, "plasma-dark", shown=7,
              on_board=changes, judge=judge_for("dark"))
+        check_outcome_pictures(desktop, arguments.show_window, described, shots, "plasma-dark",
+                               DARK, findings,
+                               lambda game, path, client: kwin_window_picture(desktop, path))
         set_display_scale(desktop, 2)
         play(desktop, arguments.program, clients, style, shots, "plasma-dark-scale2",
              judge=judge_for("dark-scale2"))
+        set_display_scale(desktop, 1)
+        end_after_scale()
+
+    def end_after_scale():
+        game = Game(desktop, arguments.program, "plasma-end-after-scale.log")
+        try:
+            game.wait_active("aloitus")
+            game.press_button("Pelaamaan")
+            game.wait_active("pelilauta")
+            set_display_scale(desktop, 2)
+
+            def ended():
+                game.wait_active("pelilauta")
+                game.press("F12")
+                assert game.wait_end() == 0, "the game ended with an error"
+                return "the game ended"
+            findings.check("plasma: F12 right after scale 2 set while the board is open", ended)
+        finally:
+            game.kill()
     run_started(desktop, body)
     findings.end()
 
@@ -1826,7 +1958,7 @@ def main():
     if arguments.headless:
         run_headless(arguments, clients, described["Form2"]["controls"])
     elif arguments.compositor == "plasma":
-        run_plasma(arguments, clients, arguments.shots)
+        run_plasma(arguments, described, arguments.shots)
     elif arguments.compositor == "mutter" and not gnome_session.has_nested_mode():
         gnome_session.run_in_own_network()
         sys.exit(run_gnome50())

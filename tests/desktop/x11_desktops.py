@@ -40,7 +40,11 @@ Checks, with real keys and clicks through the X server:
 - with the board open, the dark theme, then back, then window scaling 2, then
   back: after each the board matches a board started so, pixel for pixel,
   it is the active window, F1 opens the help (judged at that setting) and its
-  button gives the board back; then F12 ends the game.
+  button gives the board back; then F12 ends the game;
+- the outcome windows' pictures as designed, in the dark theme and the
+  light one (gnome_and_kde.check_outcome_pictures);
+- window scaling 2 set while the board is open, and F12 pressed as soon as
+  the board stands at its new size: the game ends.
 Each check of a setting is reported on its own; the run fails at its end
 when one failed. Prints the desktop's version.
 """
@@ -125,6 +129,9 @@ class X11Session(gnome_and_kde.NestedDesktop):
     its window manager manages the screen (managing)."""
 
     desktop = ""
+    # Whether the desktop changes the scale of running programs; where not,
+    # its scale reaches a program only at the start of the next session.
+    live_scale = True
 
     def __init__(self, runtime):
         super().__init__(self.desktop.lower(), runtime)
@@ -172,9 +179,16 @@ class X11Session(gnome_and_kde.NestedDesktop):
 
     def scaled(self, scale):
         """Waits until the settings daemon gives X programs the scale."""
-        wait_for(f"the settings daemon to give X programs the scale {scale}",
-                 lambda: xsettings_integer("Gdk/WindowScalingFactor") == scale
-                 and xsettings_integer("Xft/DPI") == 96 * 1024 * scale)
+        try:
+            wait_for(f"the settings daemon to give X programs the scale {scale}",
+                     lambda: xsettings_integer("Gdk/WindowScalingFactor") == scale
+                     and xsettings_integer("Xft/DPI") == 96 * 1024 * scale)
+        except AssertionError as error:
+            raise AssertionError(
+                f"{error}: the X settings hold Gdk/WindowScalingFactor "
+                f"{xsettings_integer('Gdk/WindowScalingFactor')} and Xft/DPI "
+                f"{xsettings_integer('Xft/DPI')}, the resources Xft.dpi {xsettings_dpi()}"
+            ) from None
         print(f"window scaling {scale}: Xft/DPI {xsettings_integer('Xft/DPI') / 1024:g} in the "
               f"X settings, Xft.dpi {xsettings_dpi()} in the resources", flush=True)
         self.scale = scale
@@ -347,7 +361,7 @@ def run(desktop, program, clients, shots, findings):
         # The fields, in the dark theme set while playing.
         changed = (("dark", "the dark theme", desktop.set_dark, DARK),
                    ("scale", "window scaling 2", lambda on: desktop.set_scale(2 if on else 1),
-                    LIGHT))
+                    LIGHT))[:2 if desktop.live_scale else 1]
         for short, what, change, style in changed:
             for on in (True, False):
                 change(on)
@@ -380,6 +394,51 @@ def run(desktop, program, clients, shots, findings):
         raise
 
 
+def check_outcomes(desktop, show_window, described, shots, findings):
+    """The outcome windows' pictures as designed, in the dark theme and the
+    light one (gnome_and_kde.check_outcome_pictures)."""
+    for dark, style in ((True, DARK), (False, LIGHT)):
+        desktop.set_dark(dark)
+        gnome_and_kde.check_outcome_pictures(
+            desktop, show_window, described, shots,
+            f"{desktop.name}-{'dark' if dark else 'light'}", style, findings,
+            lambda game, path, client: window_picture(desktop, path, game, client))
+
+
+def check_end_after_scale(desktop, program, clients, findings):
+    """Window scaling 2 set while the board is open: F12, pressed as soon as
+    the board stands at its new size, active for the window manager
+    (_NET_ACTIVE_WINDOW, its title lit) and for the game, ends the game; then
+    scale 1 again."""
+    game = gnome_and_kde.Game(desktop, program, "end-after-scale.log")
+    wanted = (clients["Form2"]["width"] * 2, clients["Form2"]["height"] * 2)
+
+    def board_ready():
+        """Whether the board stands at its size times 2 (and down, by its menu
+        bar), the active window."""
+        window = gnome_and_kde.shown_x11_window(desktop)
+        if not window or marco_live_scale.active_window() != int(window):
+            return False
+        width, height = gnome_and_kde.x11_geometry(desktop, window)[2:]
+        return (width == wanted[0] and height >= wanted[1]
+                and game.active_frames() == ["Kurssiralli, pelilauta"])
+
+    def ended():
+        wait_for(f"the board {wanted[0]}x{wanted[1]} or more down, active", board_ready)
+        game.press("F12")
+        assert game.wait_end() == 0, "the game ended with an error"
+        return "the game ended"
+    try:
+        game.wait_active("aloitus")
+        game.press_button("Pelaamaan")
+        game.wait_active("pelilauta")
+        desktop.set_scale(2)
+        findings.check("F12 right after window scaling 2 while the board is open", ended)
+    finally:
+        game.kill()
+        desktop.set_scale(1)
+
+
 def check_dark_fields(desktop, program, clients, shots, findings):
     """The dark theme set before the start: the board's fields black on white."""
     desktop.set_dark(True)
@@ -401,22 +460,29 @@ def check_dark_fields(desktop, program, clients, shots, findings):
         desktop.set_dark(False)
 
 
-def main():
+def main(desktops=DESKTOPS):
+    """Runs the checks under the desktop of desktops ({name: its X11Session
+    class}) that the command line names."""
     which, program, show_window, shots = sys.argv[1:5]
-    desktop_class = DESKTOPS[which]
+    desktop_class = desktops[which]
     if not desktop_class.installed():
         print(f"{which} is not installed: skipped")
         return SKIP
-    described = window_description.windows(show_window)
-    clients = {name: window["client"] for name, window in described.items()}
     os.makedirs(shots, exist_ok=True)
     findings = Findings()
     runtime = gnome_and_kde.new_runtime()
     desktop = desktop_class(runtime)
     try:
         desktop.start()
+        # Only now: the description's Qt asks for the desktop portal, which
+        # then starts on the session bus in the environment the session gave it.
+        described = window_description.windows(show_window)
+        clients = {name: window["client"] for name, window in described.items()}
         check_dark_fields(desktop, program, clients, shots, findings)
+        check_outcomes(desktop, show_window, described, shots, findings)
         run(desktop, program, clients, shots, findings)
+        if desktop.live_scale:
+            check_end_after_scale(desktop, program, clients, findings)
     except BaseException:
         sys.stdout.write(desktop_session.read(desktop.log_path)[-4000:])
         raise
