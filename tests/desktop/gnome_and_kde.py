@@ -1832,9 +1832,10 @@ def check_outcome_pictures(desktop, show_window, described, shots, run_name, sty
 def run_plasma(arguments, described, shots):
     """KWin nested as in desktop_kwin, with the game as a Plasma session runs
     it: KDE's platform theme and Breeze, its settings set with Plasma's own
-    tools. Breeze Dark picked before the start, then Breeze Light while the
-    board is open and Breeze Dark back, then the display's scale 2 and back
-    to 1; and a second game with scale 2 set before its start. Every window's
+    tools. A game in Breeze Light; Breeze Dark picked before the start of the
+    next, then Breeze Light while the board is open and Breeze Dark back,
+    then the display's scale 2, 1.5 and back to 1; and a game with scale 2
+    set before its start. Every window's
     picture is judged, each as a finding of its own, and after each change
     the board is still active and takes F1, and at the end F12. The outcome
     windows' pictures as designed in Breeze Dark; and F12 on the board right
@@ -1867,11 +1868,11 @@ def run_plasma(arguments, described, shots):
                 return judgement()
         return check
 
-    def judge_for(run_name):
+    def judge_for(run_name, style=DARK):
         def judge(window, shot_name):
             game_of_run["game"] = desktop.game
             findings.check(f"plasma: {run_name}: the {shot_name} drawn",
-                           followed(judged(f"{run_name}-{shot_name}", window, DARK)))
+                           followed(judged(f"{run_name}-{shot_name}", window, style)))
         return judge
 
     def help_opens(game, name):
@@ -1890,7 +1891,7 @@ def run_plasma(arguments, described, shots):
                            followed(judged(f"live-{name}-board", "Form2", style)))
             game.wait_active("pelilauta")
         help_opens(game, "live-dark")
-        for scale, name in ((2, "live-scale2"), (1, "live-scale-back")):
+        for scale, name in ((2, "live-scale2"), (1.5, "live-scale150"), (1, "live-scale-back")):
             set_display_scale(desktop, scale)
             findings.check(f"plasma: scale {scale} set while the board is open",
                            followed(judged(f"{name}-board", "Form2", DARK)))
@@ -1906,10 +1907,13 @@ def run_plasma(arguments, described, shots):
               f"{package_version('plasma-integration')}, Breeze "
               f"{package_version('kde-style-breeze')}, plasma-workspace "
               f"{package_version('plasma-workspace')}", flush=True)
+        apply_colour_scheme(desktop, "BreezeLight")
+        play(desktop, arguments.program, clients, {"dark": False, "colour": breeze_ground(False)},
+             shots, "plasma-light", judge=judge_for("light", LIGHT))
         apply_colour_scheme(desktop, "BreezeDark")
         style = {"dark": True, "colour": breeze_ground(True)}
-        # The help three times more after the changes.
-        play(desktop, arguments.program, clients, style, shots, "plasma-dark", shown=7,
+        # The help four times more after the changes.
+        play(desktop, arguments.program, clients, style, shots, "plasma-dark", shown=8,
              on_board=changes, judge=judge_for("dark"))
         check_outcome_pictures(desktop, arguments.show_window, described, shots, "plasma-dark",
                                DARK, findings,
