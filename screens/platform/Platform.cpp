@@ -5,12 +5,14 @@
 #include "TextSize.h"
 #include "WaylandFrame.h"
 #include "WindowScale.h"
+#include "WindowScaling.h"
 
 namespace screens::platform {
 
 void install() {
     followScaleChanges();
     followTextSize();
+    followWindowScaling();
     followDesktopColours();
     keepFixedSizesUnmaximized();
 }

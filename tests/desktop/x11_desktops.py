@@ -13,10 +13,8 @@ xfce: the Failsafe session's clients of xfce4-session that are installed
 portal configuration names it, start on the session bus when asked for),
 XDG_CURRENT_DESKTOP=XFCE. The settings go into xfconf's xsettings channel as
 Xfce's Appearance dialog writes them: /Net/ThemeName (Adwaita-dark), and
-for scale 2 /Gdk/WindowScalingFactor 2 with /Xft/DPI 192 (the window scaling
-alone leaves the fonts' resolution at 96, the one setting Qt's X11 platform
-takes its scale from). The maximize key is read from xfwm4's keyboard
-shortcuts.
+for scale 2 /Gdk/WindowScalingFactor 2 (which leaves the fonts' resolution,
+/Xft/DPI, at 96). The maximize key is read from xfwm4's keyboard shortcuts.
 
 mate: mate-settings-daemon as its autostart entry starts it, and marco,
 mate-session's window manager (the portal, GTK's as MATE's portal
@@ -150,17 +148,34 @@ class X11Session(gnome_and_kde.NestedDesktop):
                           ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CURRENT_DESKTOP",
                            "XDG_SESSION_TYPE", "DISPLAY"))], check=True)
         self.prepare()
-        with open(self.log_path, "w") as log:
-            for command in self.commands():
-                if not shutil.which(command[0]):
-                    print(f"not installed, left out: {' '.join(command)}")
-                    continue
-                self.processes.append(subprocess.Popen(command, env=self.x11, stdout=log,
-                                                       stderr=subprocess.STDOUT))
+        for command in self.commands():
+            if not shutil.which(command[0]):
+                print(f"not installed, left out: {' '.join(command)}")
+                continue
+            self.launch(command)
         wait_for(f"{self.desktop}'s window manager to manage the screen", self.managing)
         wait_for(f"{self.desktop}'s settings daemon to give the fonts' resolution",
                  lambda: xsettings_dpi() == 96)
         print(f"{self.desktop}: {self.version()}; the maximize key {self.key}", flush=True)
+
+    def launch(self, command):
+        with open(self.log_path, "a") as log:
+            self.processes.append(subprocess.Popen(command, env=self.x11, stdout=log,
+                                                   stderr=subprocess.STDOUT))
+
+    def restarts(self, command):
+        """Whether the session starts the program anew when it ends."""
+        return False
+
+    def keep_up(self):
+        """Starts anew each program of the session that has ended, where the
+        session would."""
+        for process in list(self.processes):
+            if process.poll() is not None and self.restarts(process.args):
+                print(f"{process.args[0]} ended with {process.returncode}: started anew, as "
+                      f"the {self.desktop} session starts it anew", flush=True)
+                self.processes.remove(process)
+                self.launch(process.args)
 
     @staticmethod
     def wm_says(name):
@@ -177,12 +192,19 @@ class X11Session(gnome_and_kde.NestedDesktop):
     def maximize_key(self):
         return self.key
 
+    # Whether the settings daemon gives the fonts' resolution scaled with
+    # the window scaling (GNOME's way, MATE's and Cinnamon's), or as set.
+    dpi_scaled = True
+
     def scaled(self, scale):
         """Waits until the settings daemon gives X programs the scale."""
+        dpi = 96 * 1024 * (scale if self.dpi_scaled else 1)
         try:
-            wait_for(f"the settings daemon to give X programs the scale {scale}",
-                     lambda: xsettings_integer("Gdk/WindowScalingFactor") == scale
-                     and xsettings_integer("Xft/DPI") == 96 * 1024 * scale)
+            def given():
+                self.keep_up()
+                return (xsettings_integer("Gdk/WindowScalingFactor") == scale
+                        and xsettings_integer("Xft/DPI") == dpi)
+            wait_for(f"the settings daemon to give X programs the scale {scale}", given)
         except AssertionError as error:
             raise AssertionError(
                 f"{error}: the X settings hold Gdk/WindowScalingFactor "
@@ -208,6 +230,7 @@ class Xfce(X11Session):
 
     desktop = "XFCE"
     channel = "xsettings"
+    dpi_scaled = False
 
     @staticmethod
     def installed():
@@ -258,7 +281,6 @@ class Xfce(X11Session):
 
     def set_scale(self, scale):
         xfconf(self.channel, "/Gdk/WindowScalingFactor", "int", scale)
-        xfconf(self.channel, "/Xft/DPI", "int", 96 * scale)
         self.scaled(scale)
 
 
@@ -300,6 +322,14 @@ class Mate(X11Session):
 
     def commands(self):
         return [marco_live_scale.settings_daemon(), ["marco"]]
+
+    def restarts(self, command):
+        """The settings daemon, as its autostart entry asks mate-session to
+        (X-MATE-AutoRestart): now and then, at a change of scale, it ends on
+        an X error of its own (BadDrawable, from RENDER)."""
+        return command == marco_live_scale.settings_daemon() and re.search(
+            r"^X-MATE-AutoRestart=true$", desktop_session.read(
+                marco_live_scale.SETTINGS_DAEMON_START), re.MULTILINE) is not None
 
     def managing(self):
         return bool(self.wm_says("_MARCO_VERSION"))

@@ -1,7 +1,8 @@
 // The windows on a real X server under a window manager (openbox) while the
 // desktop's settings manager changes the fonts' resolution, Xft/DPI, as
-// GNOME does for a new display scale or for Large Text: each window, open
-// through the change, is held against the same window shown anew after it.
+// GNOME does for a new display scale or for Large Text, or the window
+// scaling, as Xfce and MATE do: each window, open through the change, is
+// held against the same window shown anew after it.
 //
 //   xsettings_scale_check FOLDER   (in an X server of its own, with openbox
 //                                   installed); saves each picture in FOLDER
@@ -33,8 +34,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -117,14 +120,28 @@ QImage settled(QWidget* window) {
     return last;
 }
 
+using Settings = std::map<std::string, testing_support::XSettingsManager::Value>;
+
 struct Change {
-    int dpi;
+    Settings settings;
+    Settings back;
+    qreal scale;
     const char* name;
 };
 
 // 150 % (a new display scale, or a move to a monitor at that scale) and
-// Large Text at 125 %, which GNOME gives X11 programs alike, by Xft/DPI.
-constexpr Change Changes[] = {{144, "scale-150"}, {120, "large-text-125"}};
+// Large Text at 125 %, which GNOME gives X11 programs alike, by Xft/DPI;
+// Xfce's window scaling 2, which leaves Xft/DPI as it is; MATE's, which gives
+// Xft/DPI scaled beside the unscaled resolution: both draw GTK programs at 2.
+const Change Changes[] = {
+    {{{"Xft/DPI", xftDpi(144)}}, {{"Xft/DPI", xftDpi(96)}}, 1.5, "scale-150"},
+    {{{"Xft/DPI", xftDpi(120)}}, {{"Xft/DPI", xftDpi(96)}}, 1.25, "large-text-125"},
+    {{{"Gdk/WindowScalingFactor", 2}}, {{"Gdk/WindowScalingFactor", 1}}, 2, "xfce-scaling-2"},
+    {{{"Gdk/WindowScalingFactor", 2}, {"Gdk/UnscaledDPI", xftDpi(96)}, {"Xft/DPI", xftDpi(192)}},
+     {{"Gdk/WindowScalingFactor", 1}, {"Xft/DPI", xftDpi(96)}},
+     2,
+     "mate-scaling-2"},
+};
 constexpr WindowId Windows[] = {WindowId::Start, WindowId::Board, WindowId::Help};
 
 } // namespace
@@ -132,7 +149,8 @@ constexpr WindowId Windows[] = {WindowId::Start, WindowId::Board, WindowId::Help
 int main(int argc, char* argv[]) {
     if (argc != 2)
         return 2;
-    testing_support::XSettingsManager settings({{"Xft/DPI", xftDpi(96)}});
+    auto settings =
+        std::make_unique<testing_support::XSettingsManager>(Settings{{"Xft/DPI", xftDpi(96)}});
     xcb_connection_t* server = xcb_connect(nullptr, nullptr);
     // The window manager manages the screen before the first window comes:
     // one mapped while openbox starts may never be shown to Qt as exposed.
@@ -180,12 +198,13 @@ int main(int argc, char* argv[]) {
                                      .arg(first.width())
                                      .arg(first.height()));
 
-            settings.set("Xft/DPI", xftDpi(change.dpi));
-            const qreal scale = change.dpi / 96.0;
+            settings->set(change.settings);
+            const qreal scale = change.scale;
             check(QTest::qWaitFor([&] { return window->devicePixelRatioF() == scale; }, 5000),
-                  QStringLiteral("%1 at %2: Qt takes the scale %3")
+                  QStringLiteral("%1 at %2: Qt takes the scale %3 (it has %4)")
                       .arg(name, change.name)
-                      .arg(scale));
+                      .arg(scale)
+                      .arg(window->devicePixelRatioF()));
             const QImage changed = settled(window);
             check(window->size() == size && changed.size() == inPixels(window),
                   QStringLiteral("%1 at %2: stands at %3 x %4 pixels, for %5 x %6")
@@ -203,7 +222,7 @@ int main(int argc, char* argv[]) {
                       .arg(name, change.name)
                       .arg(share * 100, 0, 'f', 2));
 
-            settings.set("Xft/DPI", xftDpi(96));
+            settings->set(change.back);
             check(QTest::qWaitFor([&] { return window->devicePixelRatioF() == 1.0; }, 5000),
                   QStringLiteral("%1 back from %2: Qt takes the scale 1").arg(name, change.name));
             const QImage back = settled(window);
@@ -213,6 +232,23 @@ int main(int argc, char* argv[]) {
                       .arg(name, change.name)
                       .arg(backShare * 100, 0, 'f', 2));
         }
+    }
+    // Xfce's settings daemon ended and started anew, as its session does,
+    // with the window scaling 2: the board takes it from the new one.
+    {
+        screens::Game game([] { return std::make_unique<market::ClockRandomSource>(); }, [] {});
+        QWidget* board = game.windows().show(WindowId::Board);
+        settled(board);
+        settings.reset();
+        settings = std::make_unique<testing_support::XSettingsManager>(
+            Settings{{"Xft/DPI", xftDpi(96)}, {"Gdk/WindowScalingFactor", 2}});
+        check(QTest::qWaitFor([&] { return board->devicePixelRatioF() == 2.0; }, 10000),
+              QStringLiteral("Form2 from a settings daemon started anew: Qt takes the scale 2 "
+                             "(it has %1)")
+                  .arg(board->devicePixelRatioF()));
+        settings->set("Gdk/WindowScalingFactor", 1);
+        check(QTest::qWaitFor([&] { return board->devicePixelRatioF() == 1.0; }, 5000),
+              QStringLiteral("Form2 back from it: Qt takes the scale 1"));
     }
     kill(windowManager, SIGTERM);
     waitpid(windowManager, nullptr, 0);

@@ -73,19 +73,21 @@ public:
     XSettingsManager& operator=(const XSettingsManager&) = delete;
 
     // Changes one setting, as the daemon does when the player chooses.
-    void set(const std::string& name, Value value) {
-        settings_[name] = std::move(value);
+    void set(const std::string& name, Value value) { set({{name, std::move(value)}}); }
+
+    // Changes some settings in one new serial, as a daemon does for one choice.
+    void set(const std::map<std::string, Value>& changes) {
+        for (const auto& [name, value] : changes)
+            settings_[name] = value;
         publish();
     }
 
-private:
-    // Every setting in a new serial of the property, in this client's byte
+    // The settings as a manager's property holds them, in this client's byte
     // order: order, serial and count; then each setting as its type (0 an
     // integer, 1 a string), its name's length and name, its serial, and its
     // value (an integer, or a string's length and the string), each part
     // padded to four bytes.
-    void publish() {
-        ++serial_;
+    static QByteArray encoded(const std::map<std::string, Value>& settings, std::uint32_t serial) {
         QByteArray data(12, '\0');
         data[0] = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? 0 : 1;
         auto card = [&data](std::uint32_t value, int bytes) {
@@ -95,15 +97,15 @@ private:
             data.append(text.data(), qsizetype(text.size()));
             data.append(qsizetype((4 - text.size() % 4) % 4), '\0');
         };
-        std::memcpy(data.data() + 4, &serial_, 4);
-        const auto count = std::uint32_t(settings_.size());
+        std::memcpy(data.data() + 4, &serial, 4);
+        const auto count = std::uint32_t(settings.size());
         std::memcpy(data.data() + 8, &count, 4);
-        for (const auto& [name, value] : settings_) {
+        for (const auto& [name, value] : settings) {
             const auto* text = std::get_if<std::string>(&value);
             data.append(char(text != nullptr ? 1 : 0)).append('\0');
             card(std::uint32_t(name.size()), 2);
             padded(name);
-            card(serial_, 4);
+            card(serial, 4);
             if (text != nullptr) {
                 card(std::uint32_t(text->size()), 4);
                 padded(*text);
@@ -111,6 +113,13 @@ private:
                 card(std::uint32_t(std::get<std::int32_t>(value)), 4);
             }
         }
+        return data;
+    }
+
+private:
+    // Every setting in a new serial of the property.
+    void publish() {
+        const QByteArray data = encoded(settings_, ++serial_);
         const xcb_atom_t property = internAtom(connection_, "_XSETTINGS_SETTINGS");
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, property, property, 8,
                             std::uint32_t(data.size()), data.constData());
