@@ -23,6 +23,10 @@ constexpr std::int32_t MostScaling = 8;
 // A daemon gives the scaled resolution rounded: MATE's 200 % is 204875 for
 // an unscaled 102437, a hair short of twice. Nearer 1 than this is 1.
 constexpr double Unscaled = 0.02;
+// A daemon may give one choice in more than one change of the settings (the
+// window scaling first, the fonts' resolution next): they are read once they
+// have stood this long.
+constexpr int SettledMs = 100;
 // How often, and for how long, a new settings manager is looked for.
 constexpr int LookoutMs = 500;
 constexpr int MostLookouts = 60;
@@ -61,6 +65,9 @@ public:
           settings_(atom(connection, "_XSETTINGS_SETTINGS")) {
         findManager();
         apply();
+        settled_.setSingleShot(true);
+        settled_.setInterval(SettledMs);
+        connect(&settled_, &QTimer::timeout, this, &WindowScalingFollower::apply);
         lookout_.setInterval(LookoutMs);
         connect(&lookout_, &QTimer::timeout, this, &WindowScalingFollower::lookForManager);
         qApp->installNativeEventFilter(this);
@@ -76,7 +83,7 @@ public:
         if (type == XCB_PROPERTY_NOTIFY) {
             const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
             if (notify->window == manager_ && notify->atom == settings_)
-                QTimer::singleShot(0, this, &WindowScalingFollower::apply);
+                settled_.start();
         } else if (type == XCB_DESTROY_NOTIFY &&
                    static_cast<const xcb_destroy_notify_event_t*>(message)->window == manager_) {
             // The settings daemon has ended; its session may start it anew.
@@ -103,9 +110,13 @@ private:
         xcb_flush(connection_);
     }
 
-    // A new manager, looked for a while after the last one ended.
+    // A new manager, looked for a while after the last one ended. Qt's own
+    // reading of the settings stays with the manager that ended: from a new
+    // one on, the game takes every screen's whole scale from the settings.
     void lookForManager() {
         findManager();
+        if (manager_ != XCB_WINDOW_NONE)
+            zooming_ = true;
         if (manager_ != XCB_WINDOW_NONE || ++lookouts_ >= MostLookouts) {
             lookout_.stop();
             apply();
@@ -157,6 +168,7 @@ private:
     xcb_atom_t selection_;
     xcb_atom_t settings_;
     xcb_window_t manager_ = XCB_WINDOW_NONE;
+    QTimer settled_;
     QTimer lookout_;
     int lookouts_ = 0;
     bool zooming_ = false;

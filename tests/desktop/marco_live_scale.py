@@ -10,10 +10,13 @@ which gives X programs the settings (XSETTINGS, Xft/DPI and
 Gdk/WindowScalingFactor), and marco. The settings are written where MATE's
 Appearance dialog writes them: the fonts' resolution 96 (org.mate.font-rendering
 dpi) from the start, and the window scaling (org.mate.interface
-window-scaling-factor) set to 2 and back to 1 while the board is open.
+window-scaling-factor) set to 2, back to 1 and to 2 again while the board is
+open.
 With "openbox" the same runs under openbox in marco's place.
 
-marco frames every window anew at a new scale. After each change the board
+marco frames every window anew at a new scale. The last change comes after
+mate-settings-daemon has ended and been started anew, as mate-session starts
+it anew after an X error of its own. After each change the board
 must stand at its size at the new scale, be the active window for the window
 manager (_NET_ACTIVE_WINDOW) and for the game itself (its frame active over
 AT-SPI), and answer real keys through XTest: Space on its focused button
@@ -49,6 +52,27 @@ def settings_daemon():
     if not found:
         raise AssertionError(f"no Exec line in {SETTINGS_DAEMON_START}")
     return found.group(1).split()
+
+
+class SettingsDaemon:
+    """mate-settings-daemon, started anew whenever it has ended, as mate-session
+    starts it anew for its autostart entry (X-MATE-AutoRestart): now and then,
+    at a change of scale, it ends on an X error of its own (BadDrawable, from
+    RENDER)."""
+
+    def __init__(self):
+        self.process = self.start()
+
+    @staticmethod
+    def start():
+        return subprocess.Popen(settings_daemon(), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+    def keep_up(self):
+        if self.process.poll() is not None:
+            print(f"mate-settings-daemon ended with {self.process.returncode}: started anew, "
+                  f"as mate-session starts it anew", flush=True)
+            self.process = self.start()
 
 
 def gsettings_set(schema, key, value):
@@ -103,7 +127,9 @@ def frame_of(window):
 class Game:
     """The game's windows told apart by their client areas' widths at a scale."""
 
-    def __init__(self, program, show_window):
+    def __init__(self, program, show_window, meanwhile=lambda: None):
+        """meanwhile: called at every look of a wait."""
+        self.meanwhile = meanwhile
         self.described = window_description.windows(show_window)
         self.scale = 1
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
@@ -119,6 +145,7 @@ class Game:
 
     def wait_shown(self, name):
         def shown():
+            self.meanwhile()
             if self.process.poll() is not None:
                 raise AssertionError(f"the game ended with status {self.process.returncode}")
             return self.find(name)
@@ -166,6 +193,7 @@ class Game:
         window = int(self.wait_shown(name)[0])
 
         def active():
+            self.meanwhile()
             if active_window() != window:
                 return False
             frames = self.active_in_the_game()
@@ -179,28 +207,36 @@ def play(program, show_window, shot_folder, window_manager):
     gsettings_set("org.mate.font-rendering", "dpi", 96)
     gsettings_set("org.mate.interface", "window-scaling-factor", 1)
     processes = []
+    daemon = None
     try:
-        processes.append(subprocess.Popen(settings_daemon(), stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL))
+        daemon = SettingsDaemon()
         wait_for("mate-settings-daemon to give the fonts' resolution",
                  lambda: r"Xft.dpi:\t96" in output("xprop", "-root", "RESOURCE_MANAGER"), TIMEOUT)
         processes.append(start_window_manager(window_manager))
         wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None,
                  TIMEOUT, passing=Exception)
 
-        game = Game(program, show_window)
+        game = Game(program, show_window, daemon.keep_up)
         processes.append(game.process)
         game.wait_shown("Form1")
         game.click("Form1", "Command1")
         game.wait_active("Form2", "Rahat")
-        for scale, money in ((2, "996,65"), (1, "993,3")):
+        # The last change after the settings daemon has ended and been
+        # started anew, as after its X error: the game follows the new one.
+        for scale, money, daemon_anew in ((2, "996,65", False), (1, "993,3", False),
+                                          (2, "989,95", True)):
+            if daemon_anew:
+                daemon.process.kill()
+                daemon.process.wait()
+                daemon.keep_up()
             board = game.find("Form2")[0]
             frame = frame_of(board)
             gsettings_set("org.mate.interface", "window-scaling-factor", scale)
             game.scale = scale
             game.wait_shown("Form2")
-            if window_manager == "marco":
-                # marco takes the board out of its frame and into a new one.
+            if window_manager == "marco" and not daemon_anew:
+                # marco takes the board out of its frame and into a new one
+                # (after a settings daemon started anew, marco 1.26 did not).
                 wait_for(f"marco to frame the board anew at scale {scale}",
                          lambda: frame_of(board) not in (None, frame), TIMEOUT)
             game.wait_active("Form2", "Rahat")
@@ -222,7 +258,10 @@ def play(program, show_window, shot_folder, window_manager):
     finally:
         for process in reversed(processes):
             stop(process)
-    print(f"under {window_manager} the board kept the keys through window scaling 2 and back")
+        if daemon:
+            stop(daemon.process)
+    print(f"under {window_manager} the board kept the keys through window scaling 2 and back, "
+          f"and 2 again from a settings daemon started anew")
     return 0
 
 

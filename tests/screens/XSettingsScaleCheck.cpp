@@ -248,7 +248,8 @@ int main(int argc, char* argv[]) {
                   .arg(board->devicePixelRatioF()));
         settings->set("Gdk/WindowScalingFactor", 1);
         check(QTest::qWaitFor([&] { return board->devicePixelRatioF() == 1.0; }, 5000),
-              QStringLiteral("Form2 back from it: Qt takes the scale 1"));
+              QStringLiteral("Form2 back from it: Qt takes the scale 1 (it has %1)")
+                  .arg(board->devicePixelRatioF()));
     }
     kill(windowManager, SIGTERM);
     waitpid(windowManager, nullptr, 0);
