@@ -490,6 +490,16 @@ def check_dark_fields(desktop, program, clients, shots, findings):
         desktop.set_dark(False)
 
 
+def qt_before_live_themes():
+    """Whether the game's Qt (KURSSIRALLI_QT_VERSION, as the build found it)
+    is older than 6.5: Qt 6.4's GTK theme gives its palettes once, at start,
+    so a GTK theme chosen while the game is open reaches it at its next
+    start only."""
+    version = tuple(int(part) for part in os.environ.get("KURSSIRALLI_QT_VERSION",
+                                                         "6.5").split(".")[:2])
+    return version < (6, 5)
+
+
 def main(desktops=DESKTOPS):
     """Runs the checks under the desktop of desktops ({name: its X11Session
     class}) that the command line names."""
@@ -498,6 +508,12 @@ def main(desktops=DESKTOPS):
     if not desktop_class.installed():
         print(f"{which} is not installed: skipped")
         return SKIP
+    if qt_before_live_themes():
+        # Known, and checked still to be so: the dark theme chosen while the
+        # board is open leaves the game as it was.
+        gnome_and_kde.KNOWN_FAULTS = (
+            "the dark theme, while the board is open", f"{which}-live-dark-on-judged drawn",
+            f"{which}-live-dark-on-help drawn")
     os.makedirs(shots, exist_ok=True)
     findings = Findings()
     runtime = gnome_and_kde.new_runtime()
