@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtGui/qguiapplication_platform.h>
-#include <cmath>
 #include <cstdlib>
 #include <qpa/qwindowsysteminterface.h>
 #include <xcb/xcb.h>
@@ -21,7 +20,9 @@ constexpr int StringSetting = 1;
 constexpr int ColourSetting = 2;
 constexpr std::int32_t MostScaling = 8;
 // A daemon gives the scaled resolution rounded: MATE's 200 % is 204875 for
-// an unscaled 102437, a hair short of twice. Nearer 1 than this is 1.
+// an unscaled 102437, a hair short of twice. Nearer 1 than this is 1; and
+// below 1 (a fonts' resolution scaled beyond GTK's own scale) Qt's larger
+// scale stands.
 constexpr double Unscaled = 0.02;
 // A daemon may give one choice in more than one change of the settings (the
 // window scaling first, the fonts' resolution next): they are read once they
@@ -228,7 +229,7 @@ double scaleBeyondFontResolution(const std::map<std::string, std::int32_t>& inte
     if (scaling < 1 || scaling > MostScaling || dpi <= 0)
         return 1.0;
     const double scale = double(scaling) * (unscaled > 0 ? unscaled : dpi) / dpi;
-    return std::abs(scale - 1.0) < Unscaled ? 1.0 : scale;
+    return scale < 1.0 + Unscaled ? 1.0 : scale;
 }
 
 void followWindowScaling() {

@@ -20,8 +20,8 @@ std::map<std::string, std::int32_t> xsettingsIntegers(const QByteArray& property
 // scale from Xft/DPI alone. GNOME's, MATE's and Cinnamon's settings daemons
 // give Xft/DPI scaled already, beside the unscaled one: 1 there. Xfce's
 // gives Xft/DPI as the player set it and no unscaled one: there the window
-// scaling is left to add. 1 where the settings give neither or a window
-// scaling outside 1 to 8.
+// scaling is left to add. 1 where the settings give neither, a window
+// scaling outside 1 to 8, or less than Qt's own scale.
 double scaleBeyondFontResolution(const std::map<std::string, std::int32_t>& integers);
 
 // Call once, after the application exists and before any window. On X11,
