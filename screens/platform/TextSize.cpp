@@ -2,15 +2,14 @@
 #include "TextSize.h"
 
 #include "GnomeDesktop.h"
+#include "ScreenScale.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGlobal>
-#include <QtGui/private/qhighdpiscaling_p.h>
 #include <gio/gio.h>
 #include <optional>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace screens::platform {
 
@@ -55,12 +54,8 @@ std::optional<double> startTextSize;
 
 // Zooms every screen by the text size as it is now, against the start's.
 void zoomScreens(double textSize) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        QHighDpiScaling::setScreenFactor(screen, textSize / *startTextSize);
-        // Qt takes a screen's new scale when it hears of a new resolution.
-        const qreal dpi = screen->logicalDotsPerInch();
-        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, dpi, dpi);
-    }
+    for (QScreen* screen : QGuiApplication::screens())
+        setScreenScale(*screen, textSize / *startTextSize);
 }
 
 void textSizeChanged(GSettings* settings, const char*, gpointer) {

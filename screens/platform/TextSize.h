@@ -14,11 +14,10 @@ void scaleByTextSize();
 
 // Call once, after the application exists and before any window. Where the
 // game zoomed its windows by the text size at start, a change of it while
-// playing zooms every screen anew against the start's, through Qt's own
-// scale of a screen (its private QHighDpiScaling: Qt has no public way to
-// change a scale while it runs), as QT_SCALE_FACTOR would have at start;
-// WindowScale then gives every window its new size. Guarded by
-// desktop_mutter's Large Text while the board is open.
+// playing zooms every screen anew against the start's (ScreenScale), as
+// QT_SCALE_FACTOR would have at start; WindowScale then gives every window
+// its new size. Guarded by desktop_mutter's Large Text while the board is
+// open.
 void followTextSize();
 
 } // namespace screens::platform

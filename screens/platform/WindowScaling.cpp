@@ -1,14 +1,14 @@
 // Reads the X settings and zooms every screen by the window scaling Qt leaves out.
 #include "WindowScaling.h"
 
+#include "ScreenScale.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-#include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
-#include <qpa/qwindowsysteminterface.h>
 #include <xcb/xcb.h>
 
 namespace screens::platform {
@@ -73,7 +73,7 @@ public:
         connect(&lookout_, &QTimer::timeout, this, &WindowScalingFollower::lookForManager);
         qApp->installNativeEventFilter(this);
         connect(qApp, &QGuiApplication::screenAdded, this,
-                [this](QScreen* screen) { zoom(*screen); });
+                [this](QScreen* screen) { setScreenScale(*screen, scale_); });
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
@@ -155,14 +155,7 @@ private:
             return;
         scale_ = whole;
         for (QScreen* screen : QGuiApplication::screens())
-            zoom(*screen);
-    }
-
-    void zoom(QScreen& screen) const {
-        QHighDpiScaling::setScreenFactor(&screen, scale_);
-        // Qt takes a screen's new scale when it hears of a new resolution.
-        const qreal dpi = screen.logicalDotsPerInch();
-        QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(&screen, dpi, dpi);
+            setScreenScale(*screen, scale_);
     }
 
     xcb_connection_t* connection_;

@@ -27,13 +27,12 @@ double scaleBeyondFontResolution(const std::map<std::string, std::int32_t>& inte
 // Call once, after the application exists and before any window. On X11,
 // where the X settings ask for more than Qt's scale (above), every screen's
 // scale is multiplied by it at start and anew at each change of the
-// settings while the game is open, through Qt's own scale of a screen, as
-// TextSize does; WindowScale then gives every window its new size. Qt reads
-// the settings of the manager it started with only: where that one ends and
-// a new one comes (a settings daemon started anew), the game takes every
-// screen's whole scale from the new one's settings itself. Nothing
-// where the player set Qt's scale or resolution (QT_SCALE_FACTOR,
-// QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI).
+// settings while the game is open (ScreenScale); WindowScale then gives
+// every window its new size. Qt reads the settings of the manager it
+// started with only: where that one ends and a new one comes (a settings
+// daemon started anew), the game takes every screen's whole scale from the
+// new one's settings itself. Nothing where the player set Qt's scale or
+// resolution (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI).
 // Guarded by WindowScalingTest, desktop_x11_live_scale and desktop_xfce.
 void followWindowScaling();
 

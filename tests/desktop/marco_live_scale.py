@@ -54,11 +54,17 @@ def settings_daemon():
     return found.group(1).split()
 
 
+def restarted_by_session():
+    """Whether mate-session starts the settings daemon anew when it ends, as
+    its autostart entry asks (X-MATE-AutoRestart): now and then, at a change
+    of scale, it ends on an X error of its own (BadDrawable, from RENDER)."""
+    return re.search(r"^X-MATE-AutoRestart=true$", read(SETTINGS_DAEMON_START),
+                     re.MULTILINE) is not None
+
+
 class SettingsDaemon:
-    """mate-settings-daemon, started anew whenever it has ended, as mate-session
-    starts it anew for its autostart entry (X-MATE-AutoRestart): now and then,
-    at a change of scale, it ends on an X error of its own (BadDrawable, from
-    RENDER)."""
+    """mate-settings-daemon, started anew whenever it has ended where
+    mate-session would (restarted_by_session)."""
 
     def __init__(self):
         self.process = self.start()
@@ -69,7 +75,7 @@ class SettingsDaemon:
                                 stderr=subprocess.DEVNULL)
 
     def keep_up(self):
-        if self.process.poll() is not None:
+        if self.process.poll() is not None and restarted_by_session():
             print(f"mate-settings-daemon ended with {self.process.returncode}: started anew, "
                   f"as mate-session starts it anew", flush=True)
             self.process = self.start()

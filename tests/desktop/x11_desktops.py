@@ -324,12 +324,8 @@ class Mate(X11Session):
         return [marco_live_scale.settings_daemon(), ["marco"]]
 
     def restarts(self, command):
-        """The settings daemon, as its autostart entry asks mate-session to
-        (X-MATE-AutoRestart): now and then, at a change of scale, it ends on
-        an X error of its own (BadDrawable, from RENDER)."""
-        return command == marco_live_scale.settings_daemon() and re.search(
-            r"^X-MATE-AutoRestart=true$", desktop_session.read(
-                marco_live_scale.SETTINGS_DAEMON_START), re.MULTILINE) is not None
+        return (command == marco_live_scale.settings_daemon()
+                and marco_live_scale.restarted_by_session())
 
     def managing(self):
         return bool(self.wm_says("_MARCO_VERSION"))
